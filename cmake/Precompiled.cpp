@@ -1,0 +1,1 @@
+// The translation unit that Precompiled.h is built with.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/Template.h"
+#include "engine/core/Event.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A scene on its way in.
+class SceneLoad {
+public:
+    /// Where the progress stays while activation is held.
+    static constexpr float kHeldProgress = 0.9f;
+
+    /// 0 at first, `kHeldProgress` once loaded, 1 once the scene is active.
+    float Progress() const { return m_progress; }
+    bool IsDone() const { return m_progress >= 1; }
+    void AllowActivation(bool allow) { m_activationAllowed = allow; }
+
+private:
+    friend class Scenes;
+
+    std::string m_name;
+    Template m_scene;
+    float m_progress = 0;
+    bool m_activationAllowed = true;
+};
+
+/// The active scene and the change to another. A scene is the template "Scenes/NAME", whose children become the root
+/// objects. A change destroys everything that was not kept across scenes.
+class Scenes {
+public:
+    /// Changes the scene within this call; throws `AssetError`, leaving the old scene, when it is missing or invalid.
+    static void LoadNow(const std::string& name);
+    /// Loads over the next frames and changes the scene at the start of one. It replaces a load still under way.
+    static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
+
+    static const std::string& ActiveName();
+    /// The name at that index of "Config/Scenes"; throws when there is none.
+    static std::string NameAt(int index);
+    /// Every scene there is, sorted.
+    static std::vector<std::string> AllNames();
+
+    /// Raised after a new scene's objects have woken and before they start.
+    static Event<const std::string&>& Loaded();
+
+private:
+    friend class FrameLoop;
+
+    static void AdvanceBackgroundLoad();
+    static void Activate(const std::string& name, const Template& scene);
+};
+
+}  // namespace engine

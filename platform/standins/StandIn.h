@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Value.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// What every local stand-in for a vendor shares: recording calls, and answering as "Config/StandIns" says.
+class StandIn {
+protected:
+    explicit StandIn(std::string vendor) : m_vendor(std::move(vendor)) {}
+    ~StandIn() = default;
+
+    void Record(std::string_view call, const engine::ValueMap& arguments = {}) const;
+    /// Runs `reply` in a later frame, telling it whether to succeed; never, when the vendor is told to stay silent.
+    void Answer(std::string_view call, std::function<void(bool succeeded)> reply) const;
+
+private:
+    std::string m_vendor;
+};
+
+}  // namespace platform
