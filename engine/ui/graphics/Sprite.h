@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/ui/layout/Anchors.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+/// A vector picture, "PATH.svg", rasterised at whatever scale it is shown. The attribute `data-slice` of its root, with
+/// one, two or four numbers as for `Insets`, names the borders that keep their size when it is stretched.
+class Sprite {
+public:
+    static Asset<Sprite> LoadAsset(const std::string& path);
+
+    const std::string& AssetPath() const { return m_path; }
+    /// As drawn, in canvas units.
+    Vec2 Size() const { return m_size; }
+    const Insets& Border() const { return m_border; }
+    bool IsSliced() const { return m_border.Total() != Vec2(0); }
+
+    /// A picture with at least about that many pixels to the unit.
+    const Asset<Texture>& TextureAt(float scale) const;
+
+private:
+    std::string m_path;
+    std::string m_svg;
+    Vec2 m_size{0};
+    Insets m_border;
+    mutable std::map<int, Asset<Texture>> m_textures;
+};
+
+}  // namespace engine
