@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Colliders.h"
+
+namespace engine {
+
+/// An upright capsule that walks: it slides along walls and climbs slopes and steps, but only as `Move` tells it to.
+/// It never collides with the colliders below its own object, so it can stand around a ragdoll.
+class CharacterController : public CapsuleCollider {
+public:
+    /// The steepest ground it walks on, in degrees.
+    float slopeLimit = 45;
+    /// The highest edge it walks over.
+    float stepOffset = 0.3f;
+
+    static void Describe(Fields<CharacterController>& fields);
+
+    /// Moves the object as far as the solid colliders allow. Gravity is the caller's to add. Does nothing while
+    /// disabled.
+    void Move(Vec3 motion);
+    /// Whether the last move ended on the ground.
+    bool IsGrounded() const { return m_grounded; }
+
+private:
+    void PushOutOfObstacles();
+
+    bool m_grounded = false;
+};
+
+}  // namespace engine
