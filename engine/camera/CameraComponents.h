@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterCameraComponents(ComponentRegistry& registry);
+
+}  // namespace engine
