@@ -47,6 +47,8 @@ public:
     Field& Remote(std::string_view key);
 
     const std::string& Name() const { return m_name; }
+    /// `kFieldType` of its C++ type, so that types compare by address.
+    const FieldType& Type() const { return *m_type; }
     /// Empty unless the field is a remote setting.
     const std::string& RemoteKey() const { return m_remoteKey; }
 
