@@ -21,6 +21,7 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     fields.Add("fieldOfView", &VirtualCamera::fieldOfView);
     fields.Add("priority", &VirtualCamera::priority);
     fields.Add("channel", &VirtualCamera::channel);
+    fields.Add("startsFromView", &VirtualCamera::startsFromView);
     fields.Add("timeBase", &VirtualCamera::timeBase);
 }
 

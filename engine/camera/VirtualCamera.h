@@ -18,6 +18,8 @@ public:
     int priority = 0;
     /// Only a brain of the same channel shows it.
     int channel = 0;
+    /// Each time it comes on it starts from the view on screen, and stays there for want of a target.
+    bool startsFromView = false;
     /// The time that its damping, travel and noise run in.
     TimeBase timeBase = TimeBase::Game;
 
