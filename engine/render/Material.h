@@ -36,6 +36,7 @@ public:
 
     /// Lit, opaque and white.
     static const Material& Default();
+    static const Material& UnlitTransparent();
 
     /// `slot` is `kMainTex` or `kBumpMap`; any other throws.
     void SetTexture(std::string_view slot, Asset<Texture> texture);

@@ -37,7 +37,7 @@ struct RibbonPoint {
 };
 
 /// Surfaces that have a shader of their own.
-enum class Surface { Plain, Ground, Water };
+enum class Surface { Plain, Water };
 
 struct DrawOptions {
     Color tint;

@@ -20,6 +20,10 @@ public:
     /// The material at that index, to change for all who share it. A missing one is created for this renderer alone.
     Material& SharedMaterial(int index = 0);
     void SetMaterial(Asset<Material> material, int index = 0);
+
+protected:
+    /// The first material, or else an unlit, transparent one.
+    const Material& RibbonMaterial() const;
 };
 
 }  // namespace engine

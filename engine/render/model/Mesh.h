@@ -5,6 +5,7 @@
 #include "engine/render/Revision.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine {
 using PackedColor = glm::vec<4, std::uint8_t>;
 PackedColor Pack(Color color);
 Color Unpack(PackedColor color);
+/// Scales the colour and leaves its alpha.
+Color Brightened(Color color, float factor);
 
 struct Vertex {
     Vec3 position;
@@ -43,6 +46,8 @@ struct Mesh {
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     void Clear();
+    /// Adds a convex polygon.
+    void AddPolygon(std::span<const Vertex> corners);
     /// Adds another mesh's triangles, moved and tinted, without regard to sections.
     void Append(const Mesh& other, const Mat4& matrix, Color tint = kWhite);
     /// Call after changing the vertices or indices: works out `bounds` and has the mesh uploaded again.

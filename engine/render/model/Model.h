@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct ModelPart;
+
 /// Colours by name. A value is "#RRGGBB", another name, or either with a brightness: "sand*0.8".
 using ColorNames = std::map<std::string, std::string>;
 
@@ -33,7 +35,7 @@ private:
 
     void Build(const ColorNames& colors, const LoadContext& context);
 
-    Value m_document;
+    std::shared_ptr<const ModelPart> m_root;
     Mesh m_mesh;
     std::vector<BoneRange> m_bones;
     mutable std::map<ColorNames, Asset<Model>> m_recolored;

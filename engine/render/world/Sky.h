@@ -19,10 +19,10 @@ struct Sky {
     float discSize = 6;
 
     /// Multiplies the sun's own colour: blue makes moonlight of it.
-    Color sunTint = Color::Hex(0xFFF2DB);
+    Color sunTint = Color::Hex(0xFFEDBF);
     /// What falls on surfaces that face up and down, at full ambient light.
-    Color skyLight = Color::Hex(0x9FADCC);
-    Color groundLight = Color::Hex(0x93867D);
+    Color skyLight = Color::Hex(0x9CA5C2);
+    Color groundLight = Color::Hex(0x9A8C84);
     /// Light that remains whatever the ambient light, so that the darkest night can be played.
     Color glow = kBlack;
 
@@ -30,6 +30,8 @@ struct Sky {
     float fogEnd = 420;
 
     static void Describe(Fields<Sky>& fields);
+
+    bool operator==(const Sky&) const = default;
 };
 
 }  // namespace engine

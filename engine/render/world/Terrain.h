@@ -75,6 +75,9 @@ public:
     /// The ground drifts between the two colours, and turns to `slopeColor` where it is steep.
     std::array<Color, 2> colors{Color::Hex(0xE8C07D), Color::Hex(0xD9A95F)};
     Color slopeColor = Color::Hex(0xC48A52);
+    /// A pale texture that repeats over the ground every `detailSize` units; by default "Textures/Ground".
+    Asset<Texture> detail;
+    float detailSize = 14;
 
     static void Describe(Fields<Terrain>& fields);
     void OnLoaded(const LoadContext& context) const;
@@ -85,6 +88,8 @@ public:
     const HeightGrid& Grid() const;
     /// The world height of the ground under a world position.
     float SampleHeight(Vec3 position) const;
+    /// This terrain's smooth noise, from about -1 to 1.
+    float Undulation(Vec2 point, float crestDistance) const;
 
     void Draw(DrawList& list) override;
 
@@ -94,6 +99,7 @@ protected:
 
 private:
     float HeightAt(Vec2 point) const;
+    float RimHeightAt(Vec2 point) const;
 
     mutable HeightGrid m_grid;
     std::vector<Mesh> m_chunks;
