@@ -44,7 +44,7 @@ std::optional<Vec2> StatedSize(std::string_view svg) {
 }
 
 bool IsUsableSize(Vec2 size) {
-    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Image::kMaxSide;
+    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Bitmap::kMaxSide;
 }
 
 Asset<Texture> RenderTargetFrom(const Value& document, const LoadContext& context) {
@@ -64,22 +64,22 @@ Asset<Texture> Texture::LoadAsset(const std::string& path) {
     for (const char* extension : {".png", ".jpg"}) {
         const std::optional<std::string> encoded = Assets::ReadBytes(path + extension);
         if (!encoded) continue;
-        std::optional<Image> image = Image::Decode(*encoded);
+        std::optional<Bitmap> image = Bitmap::Decode(*encoded);
         if (!image) LoadContext(path + extension).Fail("the image cannot be decoded");
-        return FromImage(std::move(*image));
+        return FromBitmap(std::move(*image));
     }
     const std::optional<Value> document = Assets::ReadJson(path);
     return document ? RenderTargetFrom(*document, LoadContext(path + ".json")) : nullptr;
 }
 
 Asset<Texture> Texture::FromBytes(std::string_view encoded) {
-    if (std::optional<Image> image = Image::Decode(encoded)) return FromImage(std::move(*image));
+    if (std::optional<Bitmap> image = Bitmap::Decode(encoded)) return FromBitmap(std::move(*image));
     Log::Error("An image cannot be decoded");
     return nullptr;
 }
 
 Asset<Texture> Texture::FromFile(const std::filesystem::path& file) {
-    if (std::optional<Image> image = Image::Decode(ReadFile(file).value_or(""))) return FromImage(std::move(*image));
+    if (std::optional<Bitmap> image = Bitmap::Decode(ReadFile(file).value_or(""))) return FromBitmap(std::move(*image));
     Log::Error("The image " + file.string() + " cannot be read");
     return nullptr;
 }
@@ -92,14 +92,14 @@ Asset<Texture> Texture::FromSvg(std::string svg) {
     return texture;
 }
 
-Asset<Texture> Texture::FromImage(Image image) {
+Asset<Texture> Texture::FromBitmap(Bitmap image) {
     Asset<Texture> texture(new Texture(image.width, image.height));
     texture->m_pixels = std::move(image);
     return texture;
 }
 
 Asset<Texture> Texture::Create(int width, int height, PixelFormat format) {
-    return FromImage(Image::Blank(width, height, format));
+    return FromBitmap(Bitmap::Blank(width, height, format));
 }
 
 Asset<Texture> Texture::CreateRenderTarget(int width, int height) {
@@ -126,16 +126,16 @@ const Texture& Texture::AtScale(float scale) const {
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
-    const Image block{width, height, Pixels().format, {pixels.begin(), pixels.end()}};
+    const Bitmap block{width, height, Pixels().format, {pixels.begin(), pixels.end()}};
     m_pixels.Paste(block, x, y);
     m_revision.Advance();
 }
 
-const Image& Texture::Pixels() const {
+const Bitmap& Texture::Pixels() const {
     if (IsVector() && m_pixels.bytes.empty()) {
-        std::optional<Image> image = Image::Rasterize(m_svg, m_width, m_height);
+        std::optional<Bitmap> image = Bitmap::Rasterize(m_svg, m_width, m_height);
         if (!image) Log::Error("An SVG image cannot be drawn");
-        m_pixels = image ? std::move(*image) : Image::Blank(1, 1);
+        m_pixels = image ? std::move(*image) : Bitmap::Blank(1, 1);
     }
     return m_pixels;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Revision.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ public:
     static Asset<Texture> FromFile(const std::filesystem::path& file);
     /// Empty when the document states no size.
     static Asset<Texture> FromSvg(std::string svg);
-    static Asset<Texture> FromImage(Image image);
+    static Asset<Texture> FromBitmap(Bitmap image);
     /// Transparent until `Update` fills it.
     static Asset<Texture> Create(int width, int height, PixelFormat format = PixelFormat::Rgba);
     /// For a `Camera` to draw into. It is authored in place, or as "PATH.json", as {"renderTarget": [width, height]};
@@ -43,7 +43,7 @@ public:
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
     /// Empty for a render target.
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     const Revision& GetRevision() const { return m_revision; }
 
 private:
@@ -53,7 +53,7 @@ private:
     int m_height;
     bool m_isRenderTarget = false;
     std::string m_svg;
-    mutable Image m_pixels;
+    mutable Bitmap m_pixels;
     mutable std::map<int, Asset<Texture>> m_scaled;
     Revision m_revision;
 };

@@ -60,7 +60,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& matrix, std::span<const Ass
 void DrawList::AddInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material) {
     Mesh& merged = NextScratchMesh();
     const auto positionOf = [](const MeshInstance& instance) { return Vec3(instance.matrix[3]); };
-    for (const MeshInstance* instance : InDrawingOrder(instances, material.blend, m_cameraRotation * kForward, positionOf)) {
+    for (const MeshInstance* instance :
+         InDrawingOrder(instances, material.blend, m_cameraRotation * kForward, positionOf)) {
         merged.Append(mesh, instance->matrix, instance->color);
     }
     AddScratchMesh(merged, material, false);
@@ -69,12 +70,15 @@ void DrawList::AddInstances(const Mesh& mesh, std::span<const MeshInstance> inst
 void DrawList::AddBillboards(std::span<const Billboard> billboards, const Material& material) {
     Mesh& mesh = NextScratchMesh();
     const auto positionOf = [](const Billboard& billboard) { return billboard.position; };
-    for (const Billboard* billboard : InDrawingOrder(billboards, material.blend, m_cameraRotation * kForward, positionOf)) {
+    for (const Billboard* billboard :
+         InDrawingOrder(billboards, material.blend, m_cameraRotation * kForward, positionOf)) {
         const auto axes = AxesOf(*billboard, m_cameraPosition, m_cameraRotation);
         const PackedColor color = Pack(billboard->color);
         const auto corner = [&](float u, float v) {
-            const Vec3 offset = axes.first * ((u - 0.5f) * billboard->size.x) + axes.second * ((0.5f - v) * billboard->size.y);
-            return Vertex{billboard->position + offset, kUp, billboard->uv.Min() + billboard->uv.Size() * Vec2(u, v), color};
+            const Vec3 offset =
+                axes.first * ((u - 0.5f) * billboard->size.x) + axes.second * ((0.5f - v) * billboard->size.y);
+            return Vertex{billboard->position + offset, kUp, billboard->uv.Min() + billboard->uv.Size() * Vec2(u, v),
+                          color};
         };
         mesh.AddPolygon(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }
@@ -93,7 +97,8 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points, const Material& ma
         mesh.vertices.push_back({point.position - side, kUp, {u, 0}, Pack(point.color)});
         mesh.vertices.push_back({point.position + side, kUp, {u, 1}, Pack(point.color)});
         const std::uint32_t first = i * 2;
-        if (i < last) mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
+        if (i < last)
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
     }
     AddScratchMesh(mesh, material, true);
 }

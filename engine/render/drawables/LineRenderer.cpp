@@ -13,7 +13,7 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
 
 void LineRenderer::Draw(DrawList& list) {
     std::vector<RibbonPoint> ribbon;
-    for (const Vec3 position : positions) {
+    for (const Vec3& position : positions) {
         ribbon.push_back({useWorldSpace ? position : Object().TransformPoint(position), width, color});
     }
     list.AddRibbon(ribbon, RibbonMaterial());

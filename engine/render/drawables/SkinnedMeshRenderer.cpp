@@ -41,7 +41,8 @@ void SkinnedMeshRenderer::Bind() {
 
     for (const Model::BoneRange& range : model->Bones()) m_bindings.push_back({FindBone(Object(), range.bone)});
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        if (!m_bindings[i].bone) throw AssetError("the model names the missing bone \"" + model->Bones()[i].bone + "\"");
+        if (!m_bindings[i].bone)
+            throw AssetError("the model names the missing bone \"" + model->Bones()[i].bone + "\"");
     }
 }
 

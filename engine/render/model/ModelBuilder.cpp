@@ -27,8 +27,8 @@ Vec2 BoxProjection(Vec3 point, Vec3 normal) {
 /// The normals of a shape's faces, and of their corners when shaded smoothly.
 class ShapeNormals {
 public:
-    explicit ShapeNormals(const Shape& shape) : m_aroundPoint(shape.points.size()) {
-        for (const Shape::Face& face : shape.faces) {
+    explicit ShapeNormals(const Solid& shape) : m_aroundPoint(shape.points.size()) {
+        for (const Solid::Face& face : shape.faces) {
             m_ofFace.push_back(shape.NormalOf(face));
             for (const int point : face) m_aroundPoint[point].push_back(m_ofFace.back());
         }
@@ -38,7 +38,7 @@ public:
 
     Vec3 Smoothed(std::size_t face, int point) const {
         Vec3 sum = kZero;
-        for (const Vec3 neighbour : m_aroundPoint[point]) {
+        for (const Vec3& neighbour : m_aroundPoint[point]) {
             if (glm::dot(neighbour, m_ofFace[face]) > kCreaseCosine) sum += neighbour;
         }
         return Normalized(sum);
@@ -78,7 +78,7 @@ void ModelBuilder::AddPart(const ModelPart& part, const Scope& outer, const Load
     Scope scope = outer;
     scope.style = part.Inheriting(outer.style);
     if (part.model.empty()) scope.palette = outer.palette.With(part.colors);
-    const std::optional<Shape> shape = part.MakeShape(scope.style);
+    const std::optional<Solid> shape = part.MakeShape(scope.style);
     const LoadContext partsContext = context.Member("parts");
 
     for (const ModelPart::Placement& placement : part.Placements()) {
@@ -102,7 +102,7 @@ void ModelBuilder::AddIncluded(const ModelPart& part, Scope scope, const LoadCon
     AddPart(*included, scope, LoadContext(part.model + ".json"));
 }
 
-void ModelBuilder::AddShape(const ModelPart& part, Shape shape, const Scope& scope, const LoadContext& context) {
+void ModelBuilder::AddShape(const ModelPart& part, Solid shape, const Scope& scope, const LoadContext& context) {
     if (++m_shapeCount > kMostShapes) context.Fail("the model has too many parts");
     const PartStyle& style = scope.style;
     if (part.jitter > 0) shape.Jitter(part.jitter, part.seed * kMostShapes + m_shapeCount);
@@ -130,7 +130,8 @@ void ModelBuilder::AddShape(const ModelPart& part, Shape shape, const Scope& sco
             const Vec3 point = shape.points[index];
             const float lowness = InverseLerp(bounds.max.y, bounds.min.y, point.y);
             corners.push_back({point, style.smooth.value_or(false) ? normals.Smoothed(face, index) : normal,
-                               uvOf(point, normal), Pack(Brightened(color, brightness * (1 - shade * lowness))), emission});
+                               uvOf(point, normal), Pack(Brightened(color, brightness * (1 - shade * lowness))),
+                               emission});
         }
         piece.AddPolygon(corners);
     }

@@ -26,7 +26,7 @@ private:
 
     void AddPart(const ModelPart& part, const Scope& outer, const LoadContext& context);
     void AddIncluded(const ModelPart& part, Scope scope, const LoadContext& context);
-    void AddShape(const ModelPart& part, Shape shape, const Scope& scope, const LoadContext& context);
+    void AddShape(const ModelPart& part, Solid shape, const Scope& scope, const LoadContext& context);
 
     /// By bone, then by material.
     std::map<std::string, std::map<int, Mesh>> m_pieces;

@@ -82,21 +82,23 @@ void ModelPart::OnLoaded(const LoadContext& context) const {
     if (CountShapes() + !model.empty() + !parts.empty() != 1) {
         context.Fail("expected exactly one shape, \"model\" or \"parts\"");
     }
-    if (lathe.size() == 1 || rod.size() == 1 || (!extrude.empty() && extrude.size() < 3)) context.Fail("too few points");
+    if (lathe.size() == 1 || rod.size() == 1 || (!extrude.empty() && extrude.size() < 3))
+        context.Fail("too few points");
     if (sides && (*sides < 3 || *sides > kMostSides)) context.Fail(Format("expected 3 to {0} \"sides\"", kMostSides));
-    if (repeat.count < 1 || repeat.count > kMostRepeats) context.Fail(Format("expected 1 to {0} repeats", kMostRepeats));
+    if (repeat.count < 1 || repeat.count > kMostRepeats)
+        context.Fail(Format("expected 1 to {0} repeats", kMostRepeats));
     if (material && *material < 0) context.Fail("\"material\" cannot be negative");
     if (axis.size() > 1 || (axis + mirror).find_first_not_of("xyz") != std::string::npos) {
         context.Fail("axes are named x, y and z");
     }
 }
 
-std::optional<Shape> ModelPart::MakeShape(const PartStyle& style) const {
+std::optional<Solid> ModelPart::MakeShape(const PartStyle& style) const {
     if (CountShapes() == 0) return std::nullopt;
     const int sideCount = style.sides.value_or(rod.empty() ? kDefaultSides : kDefaultRodSides);
-    if (!rod.empty()) return Shape::Rod(rod, radius, radius * taper.x, sideCount);
+    if (!rod.empty()) return Solid::Rod(rod, radius, radius * taper.x, sideCount);
 
-    Shape shape = MakeUprightShape(style.bevel.value_or(0), sideCount);
+    Solid shape = MakeUprightShape(style.bevel.value_or(0), sideCount);
     shape.Taper(taper, lean);
     if (base) shape.Transform(Translation(kUp * -shape.GetBounds().min.y));
     shape.Transform(AxisSwap());
@@ -106,9 +108,10 @@ std::optional<Shape> ModelPart::MakeShape(const PartStyle& style) const {
 std::vector<ModelPart::Placement> ModelPart::Placements() const {
     std::vector<Placement> placements;
     const Mat4 step = ComposeMatrix(repeat.step, repeat.turn, repeat.scale);
-    for (const Vec3 offset : copies.empty() ? std::vector{kZero} : copies) {
+    for (const Vec3& offset : copies.empty() ? std::vector{kZero} : copies) {
         Mat4 matrix = ComposeMatrix(at, turn, scale);
-        for (int i = 0; i < repeat.count; ++i, matrix = step * matrix) placements.push_back({Translation(offset) * matrix});
+        for (int i = 0; i < repeat.count; ++i, matrix = step * matrix)
+            placements.push_back({Translation(offset) * matrix});
     }
     for (const char mirrorAxis : mirror) {
         Mat4 flip(1);
@@ -122,7 +125,8 @@ std::vector<ModelPart::Placement> ModelPart::Placements() const {
 
 int ModelPart::CountShapes() const {
     return box.has_value() + wedge.has_value() + sphere.has_value() + dome.has_value() + cylinder.has_value() +
-           cone.has_value() + capsule.has_value() + torus.has_value() + !lathe.empty() + !extrude.empty() + !rod.empty();
+           cone.has_value() + capsule.has_value() + torus.has_value() + !lathe.empty() + !extrude.empty() +
+           !rod.empty();
 }
 
 Mat4 ModelPart::AxisSwap() const {
@@ -133,18 +137,18 @@ Mat4 ModelPart::AxisSwap() const {
     return Mat4(1);
 }
 
-Shape ModelPart::MakeUprightShape(float bevelWidth, int sideCount) const {
+Solid ModelPart::MakeUprightShape(float bevelWidth, int sideCount) const {
     const auto upright = [swap = glm::transpose(AxisSwap())](Vec3 size) { return Vec3(swap * Vec4(size, 0)); };
-    if (box) return Shape::Box(upright(*box), bevelWidth);
-    if (wedge) return Shape::Wedge(upright(*wedge));
-    if (sphere) return Shape::Sphere(upright(*sphere), sideCount);
-    if (dome) return Shape::Dome(upright(*dome), sideCount);
-    if (cylinder) return Shape::Cylinder(cylinder->x, cylinder->y, bevelWidth, sideCount);
-    if (cone) return Shape::Cone(cone->x, cone->y, sideCount);
-    if (capsule) return Shape::Capsule(capsule->x, capsule->y, sideCount);
-    if (torus) return Shape::Torus(torus->x, torus->y, sideCount);
-    if (!lathe.empty()) return Shape::Lathe(lathe, sideCount);
-    return Shape::Extrusion(extrude, depth, bevelWidth);
+    if (box) return Solid::Box(upright(*box), bevelWidth);
+    if (wedge) return Solid::Wedge(upright(*wedge));
+    if (sphere) return Solid::Sphere(upright(*sphere), sideCount);
+    if (dome) return Solid::Dome(upright(*dome), sideCount);
+    if (cylinder) return Solid::Cylinder(cylinder->x, cylinder->y, bevelWidth, sideCount);
+    if (cone) return Solid::Cone(cone->x, cone->y, sideCount);
+    if (capsule) return Solid::Capsule(capsule->x, capsule->y, sideCount);
+    if (torus) return Solid::Torus(torus->x, torus->y, sideCount);
+    if (!lathe.empty()) return Solid::Lathe(lathe, sideCount);
+    return Solid::Extrusion(extrude, depth, bevelWidth);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/model/Model.h"
-#include "engine/render/model/Shape.h"
+#include "engine/render/model/Solid.h"
 
 namespace engine {
 
@@ -70,14 +70,14 @@ struct ModelPart : PartStyle {
     void OnLoaded(const LoadContext& context) const;
 
     /// In the part's own space; none for a group or another model.
-    std::optional<Shape> MakeShape(const PartStyle& style) const;
+    std::optional<Solid> MakeShape(const PartStyle& style) const;
     /// Where the part and its copies stand in its group.
     std::vector<Placement> Placements() const;
 
 private:
     int CountShapes() const;
     Mat4 AxisSwap() const;
-    Shape MakeUprightShape(float bevelWidth, int sideCount) const;
+    Solid MakeUprightShape(float bevelWidth, int sideCount) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/render/world/Environment.h"
 
-
 namespace engine {
 namespace {
 

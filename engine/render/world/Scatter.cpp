@@ -41,7 +41,8 @@ void Scatter::Strew() {
 
         const Asset<Model>& model = models[placed++ % models.size()];
         const float factor = noise.Between(scale.x, scale.y);
-        const Mat4 matrix = ComposeMatrix(*spot - kUp * kSinkage * factor, AngleAxis(noise.Within(180), kUp), Vec3(factor));
+        const Mat4 matrix =
+            ComposeMatrix(*spot - kUp * kSinkage * factor, AngleAxis(noise.Within(180), kUp), Vec3(factor));
         const Color tint = Brightened(kWhite, 1 + noise.Within(kBrightnessSpread));
         m_cells.Add((colors.empty() ? model : model->Recolored(colors))->GetMesh(), matrix, tint, castShadows);
     }

@@ -1,6 +1,5 @@
 #include "engine/render/world/Sky.h"
 
-
 namespace engine {
 
 void Sky::Describe(Fields<Sky>& fields) {

@@ -56,7 +56,8 @@ float TerrainArea::DistanceTo(Vec2 point) const {
         return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - corner;
     }
     float nearest = glm::distance(point, path.front());
-    for (std::size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, DistanceToSegment(point, path[i - 1], path[i]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(point, path[i - 1], path[i]));
     return nearest - width * 0.5f;
 }
 

@@ -37,7 +37,7 @@ public:
 
         const Vec3 centre = (triangle[0] + triangle[1] + triangle[2]) / 3.0f;
         float reach = 0;
-        for (const Vec3 corner : triangle) reach = std::max(reach, glm::distance(corner, centre));
+        for (const Vec3& corner : triangle) reach = std::max(reach, glm::distance(corner, centre));
         const float distance = area.DistanceTo(OnGround(centre));
         if (distance > reach) return Paint(triangle, below, divisions);
         if (distance < -reach) return Emit(triangle, &area);
@@ -72,12 +72,13 @@ private:
             outside.push_back(inside.back());
         }
         Emit(inside, &area);
-        for (std::size_t i = 2; i < outside.size(); ++i) Paint({outside[0], outside[i - 1], outside[i]}, below, divisions);
+        for (std::size_t i = 2; i < outside.size(); ++i)
+            Paint({outside[0], outside[i - 1], outside[i]}, below, divisions);
     }
 
     void Emit(std::span<const Vec3> polygon, const TerrainArea* area) {
         std::vector<Vertex> corners;
-        for (const Vec3 point : polygon) {
+        for (const Vec3& point : polygon) {
             const Color color = Brightened(area ? *area->color : GroundColorAt(point), m_brightness);
             corners.push_back({point, m_normal, OnGround(point) / m_terrain.detailSize, Pack(color)});
         }

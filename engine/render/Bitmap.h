@@ -14,7 +14,7 @@ namespace engine {
 enum class PixelFormat { Rgba, Alpha };
 
 /// Pixels in memory, in rows from the top without padding.
-struct Image {
+struct Bitmap {
     static constexpr int kMaxSide = 8192;
 
     int width = 0;
@@ -23,16 +23,16 @@ struct Image {
     std::vector<std::uint8_t> bytes;
 
     /// A transparent image.
-    static Image Blank(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    static Bitmap Blank(int width, int height, PixelFormat format = PixelFormat::Rgba);
     /// Reads a PNG or JPEG; none when the bytes are neither or the picture is larger than `kMaxSide`.
-    static std::optional<Image> Decode(std::string_view encoded);
+    static std::optional<Bitmap> Decode(std::string_view encoded);
     /// Draws an SVG document at that size; none when it is malformed.
-    static std::optional<Image> Rasterize(std::string_view svg, int width, int height);
+    static std::optional<Bitmap> Rasterize(std::string_view svg, int width, int height);
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     Color At(int x, int y) const;
     /// Copies an image of the same format, its top left corner to (x, y). Throws when it does not fit.
-    void Paste(const Image& source, int x, int y);
+    void Paste(const Bitmap& source, int x, int y);
     std::string EncodePng() const;
 };
 

@@ -8,29 +8,29 @@
 namespace engine {
 
 /// A solid as convex faces over shared points. Those made here stand along Y.
-struct Shape {
+struct Solid {
     using Face = std::vector<int>;
 
     std::vector<Vec3> points;
     /// Clockwise from outside.
     std::vector<Face> faces;
 
-    static Shape Box(Vec3 size, float bevel);
+    static Solid Box(Vec3 size, float bevel);
     /// A ramp that is highest at the back (-Z).
-    static Shape Wedge(Vec3 size);
-    static Shape Cylinder(float radius, float height, float bevel, int sides);
-    static Shape Cone(float radius, float height, int sides);
-    static Shape Sphere(Vec3 radii, int sides);
+    static Solid Wedge(Vec3 size);
+    static Solid Cylinder(float radius, float height, float bevel, int sides);
+    static Solid Cone(float radius, float height, int sides);
+    static Solid Sphere(Vec3 radii, int sides);
     /// The upper half of a sphere.
-    static Shape Dome(Vec3 radii, int sides);
-    static Shape Capsule(float radius, float height, int sides);
-    static Shape Torus(float radius, float thickness, int sides);
+    static Solid Dome(Vec3 radii, int sides);
+    static Solid Capsule(float radius, float height, int sides);
+    static Solid Torus(float radius, float thickness, int sides);
     /// Turns a profile of (radius, height) points about Y and closes its ends.
-    static Shape Lathe(std::vector<Vec2> profile, int sides);
+    static Solid Lathe(std::vector<Vec2> profile, int sides);
     /// An outline of (x, z) points, which may be concave.
-    static Shape Extrusion(std::vector<Vec2> outline, float depth, float bevel);
+    static Solid Extrusion(std::vector<Vec2> outline, float depth, float bevel);
     /// A tube through the points of `path`.
-    static Shape Rod(std::span<const Vec3> path, float startRadius, float endRadius, int sides);
+    static Solid Rod(std::span<const Vec3> path, float startRadius, float endRadius, int sides);
 
     Bounds GetBounds() const;
     /// Zero for a face without area.

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -20,12 +20,12 @@ SurfacePointer Own(SDL_Surface* surface) {
     return {surface, &SDL_FreeSurface};
 }
 
-std::optional<Image> ToImage(const SurfacePointer& decoded) {
-    if (!decoded || decoded->w > Image::kMaxSide || decoded->h > Image::kMaxSide) return std::nullopt;
+std::optional<Bitmap> ToBitmap(const SurfacePointer& decoded) {
+    if (!decoded || decoded->w > Bitmap::kMaxSide || decoded->h > Bitmap::kMaxSide) return std::nullopt;
     const SurfacePointer surface = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
-    Image image = Image::Blank(surface->w, surface->h);
+    Bitmap image = Bitmap::Blank(surface->w, surface->h);
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.bytes.data(), image.width * image.BytesPerPixel());
     return image;
@@ -33,37 +33,37 @@ std::optional<Image> ToImage(const SurfacePointer& decoded) {
 
 }  // namespace
 
-Image Image::Blank(int width, int height, PixelFormat format) {
+Bitmap Bitmap::Blank(int width, int height, PixelFormat format) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         throw std::out_of_range("an image cannot have that size");
     }
-    Image image{width, height, format};
+    Bitmap image{width, height, format};
     image.bytes.resize(static_cast<std::size_t>(width) * height * image.BytesPerPixel());
     return image;
 }
 
-std::optional<Image> Image::Decode(std::string_view encoded) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     const StreamPointer stream = OpenForReading(encoded);
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return ToImage(Own(IMG_LoadPNG_RW(stream.get())));
-    if (IMG_isJPG(stream.get())) return ToImage(Own(IMG_LoadJPG_RW(stream.get())));
+    if (IMG_isPNG(stream.get())) return ToBitmap(Own(IMG_LoadPNG_RW(stream.get())));
+    if (IMG_isJPG(stream.get())) return ToBitmap(Own(IMG_LoadJPG_RW(stream.get())));
     return std::nullopt;
 }
 
-std::optional<Image> Image::Rasterize(std::string_view svg, int width, int height) {
+std::optional<Bitmap> Bitmap::Rasterize(std::string_view svg, int width, int height) {
     const StreamPointer stream = OpenForReading(svg);
     if (!stream) return std::nullopt;
-    return ToImage(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
+    return ToBitmap(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
 }
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
     const std::size_t first = (static_cast<std::size_t>(y) * width + x) * BytesPerPixel();
     const auto channel = [&](std::size_t index) { return bytes.at(first + index) / 255.0f; };
     if (format == PixelFormat::Alpha) return kWhite.WithAlpha(channel(0));
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-void Image::Paste(const Image& source, int x, int y) {
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
     const std::size_t rowBytes = static_cast<std::size_t>(source.width) * BytesPerPixel();
     if (source.format != format || source.bytes.size() < rowBytes * source.height || x < 0 || y < 0 ||
         x + source.width > width || y + source.height > height) {
@@ -75,11 +75,10 @@ void Image::Paste(const Image& source, int x, int y) {
     }
 }
 
-std::string Image::EncodePng() const {
+std::string Bitmap::EncodePng() const {
     if (format != PixelFormat::Rgba) throw std::logic_error("only a colour image can be saved");
-    const SurfacePointer surface =
-        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32,
-                                               width * BytesPerPixel(), SDL_PIXELFORMAT_RGBA32));
+    const SurfacePointer surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bytes.data()), width, height, 32, width * BytesPerPixel(), SDL_PIXELFORMAT_RGBA32));
 
     constexpr std::size_t kRoomForHeaders = 1024;
     std::string encoded(bytes.size() * 2 + kRoomForHeaders, '\0');

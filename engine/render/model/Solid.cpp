@@ -1,4 +1,4 @@
-#include "engine/render/model/Shape.h"
+#include "engine/render/model/Solid.h"
 
 #include "engine/render/model/Noise.h"
 
@@ -37,42 +37,42 @@ int QuarterSteps(int sides) {
     return std::max(2, (sides + 2) / 4);
 }
 
-Shape::Face AddRing(Shape& shape, std::span<const Vec3> points) {
-    Shape::Face ring(points.size());
-    std::iota(ring.begin(), ring.end(), static_cast<int>(shape.points.size()));
-    shape.points.insert(shape.points.end(), points.begin(), points.end());
+Solid::Face AddRing(Solid& solid, std::span<const Vec3> points) {
+    Solid::Face ring(points.size());
+    std::iota(ring.begin(), ring.end(), static_cast<int>(solid.points.size()));
+    solid.points.insert(solid.points.end(), points.begin(), points.end());
     return ring;
 }
 
 /// Joins two rings that run anticlockwise seen from above. A ring of one point is a tip.
-void Bridge(Shape& shape, const Shape::Face& lower, const Shape::Face& upper) {
+void Bridge(Solid& solid, const Solid::Face& lower, const Solid::Face& upper) {
     const std::size_t sides = std::max(lower.size(), upper.size());
     for (std::size_t i = 0; i < sides && sides > 1; ++i) {
-        Shape::Face face{lower[i % lower.size()], upper[i % upper.size()], upper[(i + 1) % upper.size()],
+        Solid::Face face{lower[i % lower.size()], upper[i % upper.size()], upper[(i + 1) % upper.size()],
                          lower[(i + 1) % lower.size()]};
         face.erase(std::unique(face.begin(), face.end()), face.end());
         if (face.front() == face.back()) face.pop_back();
-        shape.faces.push_back(std::move(face));
+        solid.faces.push_back(std::move(face));
     }
 }
 
-void BridgeAll(Shape& shape, std::span<const Shape::Face> rings) {
-    for (std::size_t i = 1; i < rings.size(); ++i) Bridge(shape, rings[i - 1], rings[i]);
+void BridgeAll(Solid& solid, std::span<const Solid::Face> rings) {
+    for (std::size_t i = 1; i < rings.size(); ++i) Bridge(solid, rings[i - 1], rings[i]);
 }
 
-void CapEnds(Shape& shape, const Shape::Face& bottom, const Shape::Face& top) {
-    if (bottom.size() > 2) shape.faces.push_back(bottom);
-    if (top.size() > 2) shape.faces.emplace_back(top.rbegin(), top.rend());
+void CapEnds(Solid& solid, const Solid::Face& bottom, const Solid::Face& top) {
+    if (bottom.size() > 2) solid.faces.push_back(bottom);
+    if (top.size() > 2) solid.faces.emplace_back(top.rbegin(), top.rend());
 }
 
-/// For a convex shape around the origin.
-void TurnFacesOutwards(Shape& shape) {
-    for (Shape::Face& face : shape.faces) {
-        if (glm::dot(shape.NormalOf(face), shape.points[face[0]]) < 0) std::ranges::reverse(face);
+/// For a convex solid around the origin.
+void TurnFacesOutwards(Solid& solid) {
+    for (Solid::Face& face : solid.faces) {
+        if (glm::dot(solid.NormalOf(face), solid.points[face[0]]) < 0) std::ranges::reverse(face);
     }
 }
 
-bool IsEar(std::span<const Vec2> outline, const Shape::Face& corners, const Shape::Face& remaining) {
+bool IsEar(std::span<const Vec2> outline, const Solid::Face& corners, const Solid::Face& remaining) {
     const Vec2 a = outline[corners[0]], b = outline[corners[1]], c = outline[corners[2]];
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(remaining, [&](int index) {
                const Vec2 p = outline[index];
@@ -82,13 +82,13 @@ bool IsEar(std::span<const Vec2> outline, const Shape::Face& corners, const Shap
 }
 
 /// Clips the ears of an anticlockwise outline. What is left of one that crosses itself stays open.
-std::vector<Shape::Face> Triangulate(std::span<const Vec2> outline) {
-    Shape::Face remaining(outline.size());
+std::vector<Solid::Face> Triangulate(std::span<const Vec2> outline) {
+    Solid::Face remaining(outline.size());
     std::iota(remaining.begin(), remaining.end(), 0);
-    std::vector<Shape::Face> triangles;
+    std::vector<Solid::Face> triangles;
     for (std::size_t i = 0; remaining.size() >= 3 && i < remaining.size();) {
         const std::size_t count = remaining.size();
-        const Shape::Face corners{remaining[(i + count - 1) % count], remaining[i], remaining[(i + 1) % count]};
+        const Solid::Face corners{remaining[(i + count - 1) % count], remaining[i], remaining[(i + 1) % count]};
         if (IsEar(outline, corners, remaining)) {
             triangles.push_back(corners);
             remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
@@ -123,39 +123,39 @@ std::pair<int, int> OtherAxisBits(int axis) {
     return {1 << (axis + 1) % 3, 1 << (axis + 2) % 3};
 }
 
-Shape PlainBox(Vec3 half) {
-    Shape shape;
-    for (int corner = 0; corner < 8; ++corner) shape.points.push_back(half * CornerSigns(corner));
+Solid PlainBox(Vec3 half) {
+    Solid solid;
+    for (int corner = 0; corner < 8; ++corner) solid.points.push_back(half * CornerSigns(corner));
     for (int axis = 0; axis < 3; ++axis) {
         const auto [u, v] = OtherAxisBits(axis);
-        for (const int side : {0, 1 << axis}) shape.faces.push_back({side, side + u, side + u + v, side + v});
+        for (const int side : {0, 1 << axis}) solid.faces.push_back({side, side + u, side + u + v, side + v});
     }
-    return shape;
+    return solid;
 }
 
 /// Each corner becomes three points, one on each side that meets there.
-Shape BevelledBox(Vec3 half, float bevel) {
+Solid BevelledBox(Vec3 half, float bevel) {
     const auto point = [](int corner, int axis) { return corner * 3 + axis % 3; };
-    Shape shape;
+    Solid solid;
     for (int corner = 0; corner < 8; ++corner) {
-        for (const Vec3 axis : {kRight, kUp, kForward}) {
-            shape.points.push_back((half - (kOne - axis) * bevel) * CornerSigns(corner));
+        for (const Vec3& axis : {kRight, kUp, kForward}) {
+            solid.points.push_back((half - (kOne - axis) * bevel) * CornerSigns(corner));
         }
-        shape.faces.push_back({point(corner, 0), point(corner, 1), point(corner, 2)});
+        solid.faces.push_back({point(corner, 0), point(corner, 1), point(corner, 2)});
     }
     for (int axis = 0; axis < 3; ++axis) {
         const auto [u, v] = OtherAxisBits(axis);
         for (const int side : {0, 1 << axis}) {
-            shape.faces.push_back(
+            solid.faces.push_back(
                 {point(side, axis), point(side + u, axis), point(side + u + v, axis), point(side + v, axis)});
         }
         for (const int from : {0, u, v, u + v}) {
             const int to = from + (1 << axis);
-            shape.faces.push_back(
+            solid.faces.push_back(
                 {point(from, axis + 1), point(to, axis + 1), point(to, axis + 2), point(from, axis + 2)});
         }
     }
-    return shape;
+    return solid;
 }
 
 /// A bevel leaves something of every side.
@@ -165,105 +165,105 @@ float LimitBevel(float bevel, float smallestHalf) {
 
 }  // namespace
 
-Shape Shape::Box(Vec3 size, float bevel) {
+Solid Solid::Box(Vec3 size, float bevel) {
     const Vec3 half = size * 0.5f;
-    Shape shape = bevel > 0 ? BevelledBox(half, LimitBevel(bevel, std::min({half.x, half.y, half.z}))) : PlainBox(half);
-    TurnFacesOutwards(shape);
-    return shape;
+    Solid solid = bevel > 0 ? BevelledBox(half, LimitBevel(bevel, std::min({half.x, half.y, half.z}))) : PlainBox(half);
+    TurnFacesOutwards(solid);
+    return solid;
 }
 
-Shape Shape::Wedge(Vec3 size) {
-    Shape shape{{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, 1, -1}},
+Solid Solid::Wedge(Vec3 size) {
+    Solid solid{{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, 1, -1}},
                 {{0, 1, 2, 3}, {0, 4, 5, 1}, {3, 2, 5, 4}, {0, 3, 4}, {1, 5, 2}}};
-    for (Vec3& point : shape.points) point *= size * 0.5f;
-    return shape;
+    for (Vec3& point : solid.points) point *= size * 0.5f;
+    return solid;
 }
 
-Shape Shape::Cylinder(float radius, float height, float bevel, int sides) {
+Solid Solid::Cylinder(float radius, float height, float bevel, int sides) {
     const float top = height * 0.5f;
     if (bevel <= 0) return Lathe({{radius, -top}, {radius, top}}, sides);
     const float cut = LimitBevel(bevel, std::min(radius, top));
     return Lathe({{radius - cut, -top}, {radius, cut - top}, {radius, top - cut}, {radius - cut, top}}, sides);
 }
 
-Shape Shape::Cone(float radius, float height, int sides) {
+Solid Solid::Cone(float radius, float height, int sides) {
     return Lathe({{radius, -height * 0.5f}, {0, height * 0.5f}}, sides);
 }
 
-Shape Shape::Sphere(Vec3 radii, int sides) {
-    Shape shape = Lathe(Arc({}, 1, -90, 90, std::max(3, (sides + 1) / 2)), sides);
-    for (Vec3& point : shape.points) point *= radii;
-    return shape;
+Solid Solid::Sphere(Vec3 radii, int sides) {
+    Solid solid = Lathe(Arc({}, 1, -90, 90, std::max(3, (sides + 1) / 2)), sides);
+    for (Vec3& point : solid.points) point *= radii;
+    return solid;
 }
 
-Shape Shape::Dome(Vec3 radii, int sides) {
-    Shape shape = Lathe(Arc({}, 1, 0, 90, QuarterSteps(sides)), sides);
-    for (Vec3& point : shape.points) point *= radii;
-    return shape;
+Solid Solid::Dome(Vec3 radii, int sides) {
+    Solid solid = Lathe(Arc({}, 1, 0, 90, QuarterSteps(sides)), sides);
+    for (Vec3& point : solid.points) point *= radii;
+    return solid;
 }
 
-Shape Shape::Capsule(float radius, float height, int sides) {
+Solid Solid::Capsule(float radius, float height, int sides) {
     const float centre = std::max(height * 0.5f - radius, kEpsilon);
     std::vector<Vec2> profile = Arc({0, -centre}, radius, -90, 0, QuarterSteps(sides));
-    for (const Vec2 point : Arc({0, centre}, radius, 0, 90, QuarterSteps(sides))) profile.push_back(point);
+    for (const Vec2& point : Arc({0, centre}, radius, 0, 90, QuarterSteps(sides))) profile.push_back(point);
     return Lathe(std::move(profile), sides);
 }
 
-Shape Shape::Torus(float radius, float thickness, int sides) {
+Solid Solid::Torus(float radius, float thickness, int sides) {
     constexpr int kTubeSides = 6;
     std::vector<Vec2> profile = Arc({radius, 0}, thickness, 0, 360, kTubeSides);
     profile.back() = profile.front();
     return Lathe(std::move(profile), sides);
 }
 
-Shape Shape::Lathe(std::vector<Vec2> profile, int sides) {
+Solid Solid::Lathe(std::vector<Vec2> profile, int sides) {
     const bool isLoop = profile.front() == profile.back();
     std::vector<Vec2> section = profile;
     if (!isLoop) section.insert(section.end(), {{0, profile.back().y}, {0, profile.front().y}});
     if (SignedArea(section) < 0) std::ranges::reverse(profile);
     if (isLoop) profile.pop_back();
 
-    Shape shape;
+    Solid solid;
     std::vector<Face> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         std::vector<Vec3> ring;
         for (int side = 0; side < (point.x > kEpsilon ? sides : 1); ++side) {
             const Vec2 around = AroundCircle(side, sides) * point.x;
             ring.emplace_back(around.x, point.y, around.y);
         }
-        rings.push_back(AddRing(shape, ring));
+        rings.push_back(AddRing(solid, ring));
     }
-    BridgeAll(shape, rings);
+    BridgeAll(solid, rings);
     if (isLoop) {
-        Bridge(shape, rings.back(), rings.front());
+        Bridge(solid, rings.back(), rings.front());
     } else {
-        CapEnds(shape, rings.front(), rings.back());
+        CapEnds(solid, rings.front(), rings.back());
     }
-    return shape;
+    return solid;
 }
 
-Shape Shape::Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
+Solid Solid::Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
     const float top = depth * 0.5f;
     const float cut = LimitBevel(bevel, top);
 
-    Shape shape;
-    std::vector<Face> rings{AddRing(shape, InsetOutline(outline, cut, -top))};
+    Solid solid;
+    std::vector<Face> rings{AddRing(solid, InsetOutline(outline, cut, -top))};
     if (cut > 0) {
-        rings.push_back(AddRing(shape, InsetOutline(outline, 0, cut - top)));
-        rings.push_back(AddRing(shape, InsetOutline(outline, 0, top - cut)));
+        rings.push_back(AddRing(solid, InsetOutline(outline, 0, cut - top)));
+        rings.push_back(AddRing(solid, InsetOutline(outline, 0, top - cut)));
     }
-    rings.push_back(AddRing(shape, InsetOutline(outline, cut, top)));
-    BridgeAll(shape, rings);
+    rings.push_back(AddRing(solid, InsetOutline(outline, cut, top)));
+    BridgeAll(solid, rings);
     for (const Face& triangle : Triangulate(outline)) {
         const auto on = [&](const Face& ring) { return Face{ring[triangle[0]], ring[triangle[1]], ring[triangle[2]]}; };
-        CapEnds(shape, on(rings.front()), on(rings.back()));
+        CapEnds(solid, on(rings.front()), on(rings.back()));
     }
-    return shape;
+    return solid;
 }
 
-Shape Shape::Rod(std::span<const Vec3> path, float startRadius, float endRadius, int sides) {
-    Shape shape;
+Solid Solid::Rod(std::span<const Vec3> path, float startRadius, float endRadius, int sides) {
+    Solid solid;
     std::vector<Face> rings;
     Quat frame = kIdentity;
     const std::size_t last = path.size() - 1;
@@ -278,36 +278,37 @@ Shape Shape::Rod(std::span<const Vec3> path, float startRadius, float endRadius,
             const Vec2 around = AroundCircle(side, sides) * radius;
             ring.push_back(path[i] + frame * Vec3(around.x, 0, around.y));
         }
-        rings.push_back(AddRing(shape, ring));
+        rings.push_back(AddRing(solid, ring));
     }
-    BridgeAll(shape, rings);
-    CapEnds(shape, rings.front(), rings.back());
-    return shape;
+    BridgeAll(solid, rings);
+    CapEnds(solid, rings.front(), rings.back());
+    return solid;
 }
 
-Bounds Shape::GetBounds() const {
+Bounds Solid::GetBounds() const {
     Bounds bounds{points.front(), points.front()};
-    for (const Vec3 point : points) bounds.Encapsulate(point);
+    for (const Vec3& point : points) bounds.Encapsulate(point);
     return bounds;
 }
 
-Vec3 Shape::NormalOf(const Face& face) const {
+Vec3 Solid::NormalOf(const Face& face) const {
     const Vec3 first = points[face[0]];
     Vec3 area = kZero;
-    for (std::size_t i = 2; i < face.size(); ++i) area += glm::cross(points[face[i - 1]] - first, points[face[i]] - first);
+    for (std::size_t i = 2; i < face.size(); ++i)
+        area += glm::cross(points[face[i - 1]] - first, points[face[i]] - first);
     // The faces of small parts have areas far below the length that `Normalized` takes for none.
     constexpr float kSmallestArea = 1e-10f;
     const float length = glm::length(area);
     return length > kSmallestArea ? area / length : kZero;
 }
 
-void Shape::Transform(const Mat4& matrix) {
+void Solid::Transform(const Mat4& matrix) {
     for (Vec3& point : points) point = Vec3(matrix * Vec4(point, 1));
     if (glm::determinant(matrix) >= 0) return;
     for (Face& face : faces) std::ranges::reverse(face);
 }
 
-void Shape::Taper(Vec2 topScale, Vec2 topShift) {
+void Solid::Taper(Vec2 topScale, Vec2 topShift) {
     const Bounds bounds = GetBounds();
     for (Vec3& point : points) {
         const float share = InverseLerp(bounds.min.y, bounds.max.y, point.y);
@@ -316,7 +317,7 @@ void Shape::Taper(Vec2 topScale, Vec2 topShift) {
     }
 }
 
-void Shape::Jitter(float distance, int seed) {
+void Solid::Jitter(float distance, int seed) {
     Noise noise(seed);
     for (Vec3& point : points) point += Vec3{noise.Within(distance), noise.Within(distance), noise.Within(distance)};
 
