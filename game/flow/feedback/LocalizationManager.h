@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/flow/utilities/SingletonBehaviour.h"
+
+#include <optional>
+
+namespace engine {
+class StringTable;
+}
+
+namespace game {
+
+/// Looks texts up by key, whatever the key's case, in the selected language.
+class LocalizationManager : public Utilities::SingletonBehaviour<LocalizationManager> {
+public:
+    Asset<engine::StringTable> mtable;
+
+    static void Describe(engine::Fields<LocalizationManager>& fields);
+
+    /// The trimmed text. Empty when this language lacks it, and for an unknown key, which is logged.
+    static std::string GetLocalizationString(std::string_view key);
+    static bool CheckLocalizationString(std::string_view key) { return !GetLocalizationString(key).empty(); }
+    /// Translates the words that are keys and keeps the others as written.
+    static std::string GetLocalizationWordByWord(std::string_view text);
+
+private:
+    /// None for an unknown key.
+    static std::optional<std::string> Find(std::string_view key);
+};
+
+}  // namespace game

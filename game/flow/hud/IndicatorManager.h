@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/flow/utilities/SingletonBehaviour.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+/// In cover and in the aim, keeps an arrow over each enemy, or at the screen's edge nearest to him.
+class IndicatorManager : public Utilities::SingletonBehaviour<IndicatorManager> {
+public:
+    /// The scene's main camera when not set.
+    Ref<engine::Camera> mainCamera;
+    /// Points along its right axis.
+    Template ArrowTemplate;
+    Ref<SceneObject> Root;
+    float overheadOffset = 2.5f;
+    /// Asks for the arrows to be dealt out anew.
+    bool listReset = false;
+    /// While set, there are no arrows.
+    bool added = false;
+
+    static void Describe(engine::Fields<IndicatorManager>& fields);
+
+private:
+    struct Marker {
+        Ref<SceneObject> enemy;
+        Ref<SceneObject> arrow;
+    };
+
+    void LateUpdate() override;
+    void RecycleArrows();
+    void Place(const Marker& marker, const engine::Camera& camera) const;
+
+    std::vector<Marker> m_markers;
+};
+
+}  // namespace game

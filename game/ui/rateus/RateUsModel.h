@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Models {
+
+class RateUsModel {
+public:
+    Action CloseAction;
+};
+
+}  // namespace Models

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "sdk/foundation/framework/Subject.h"
+
+namespace Models {
+
+class VictoryModel {
+public:
+    /// What the level pays in all.
+    Subject<int> EarnedMoney{0};
+    /// The bonuses for the targets, the rounds left, an explosive and the win itself.
+    Subject<int> HeadMoney{0};
+    Subject<int> OneShotMoney{0};
+    Subject<int> ExMoney{0};
+    Subject<int> LevelComplete{0};
+    Subject<int> TotalKill{0};
+    Subject<bool> CanWatchAd{true};
+    /// The player has pressed continue or multiply.
+    Subject<bool> CompletedInteraction{false};
+    Action closeAction;
+
+    /// Sets the six counters to 0.
+    void PointUpdate();
+    void InitializeAdStateTracking();
+    void DisposeAdStateTracking() { CanWatchAd.SetValue(false); }
+};
+
+}  // namespace Models

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "game/ui/framework/AnimatedView.h"
+
+namespace Views {
+
+class VictoryView : public Vessmer::Views::AnimatedView {
+public:
+    Ref<engine::Text> earnedMoneyIndicator;
+    Ref<engine::Text> headMoneyIndicator;
+    Ref<engine::Text> oneShotTwoKillIndicator;
+    Ref<engine::Text> exMoneyIndicator;
+    Ref<engine::Text> completeIndicator;
+    Ref<engine::Text> bestDistance;
+    Ref<engine::Text> lootBoxText;
+    Ref<SceneObject> lootBoxRoot;
+    Ref<engine::Image> lootBoxImage;
+    Ref<SceneObject> multiplyRewardAdButtonContainer;
+    Ref<engine::Button> multiplyRewardAdButton;
+    Ref<engine::Button> continueButton;
+    Ref<engine::Button> mapButton;
+    Ref<engine::Button> crossPromoLargeCloseButton;
+    Ref<SceneObject> crossPromoLargePopup;
+    Ref<SceneObject> claimCount;
+
+    static void Describe(engine::Fields<VictoryView>& fields);
+};
+
+}  // namespace Views
