@@ -59,7 +59,7 @@ public:
     /// None when there is no such asset; throws `AssetError` when it is invalid.
     template <class T>
     static Asset<T> Find(const std::string& path) {
-        if constexpr (std::derived_from<T, DataAsset> && !StoredOtherwise<T>) {
+        if constexpr (std::derived_from<T, DataAsset> && !kStoredOtherwise<T>) {
             return Downcast<T>(Cached<DataAsset>(path, &ReadDataAsset<T>), LoadContext(path));
         } else {
             return Cached<T>(path, &Read<T>);
@@ -117,11 +117,11 @@ private:
     using Reader = std::function<std::shared_ptr<void>()>;
 
     template <class T>
-    static constexpr bool StoredOtherwise = requires(const std::string& path) { T::LoadAsset(path); };
+    static constexpr bool kStoredOtherwise = requires(const std::string& path) { T::LoadAsset(path); };
 
     template <class T>
     static Asset<T> Read(const std::string& path) {
-        if constexpr (StoredOtherwise<T>) {
+        if constexpr (kStoredOtherwise<T>) {
             return T::LoadAsset(path);
         } else {
             const std::optional<Value> document = ReadJson(path);

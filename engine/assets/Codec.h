@@ -81,13 +81,15 @@ Component& ResolveComponent(std::string_view reference, std::string_view typeNam
 
 template <class T, class... Choices>
 concept OneOf = (std::is_same_v<T, Choices> || ...);
+
+template <class T>
+concept BuiltIn = OneOf<T, bool, std::int32_t, std::int64_t, float, double, std::string, Value, ValueMap, Vec2, Vec3,
+                        Vec4, Quat, Color, Rect, LayerMask, DateTime, TimeSpan>;
 }  // namespace detail
 
 /// Vectors are [x, y, z], or one number for all; a rotation is its Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or
 /// [r, g, b, a]; a rectangle is [x, y, width, height]; date-times and time spans are text.
-template <detail::OneOf<bool, std::int32_t, std::int64_t, float, double, std::string, Value, ValueMap, Vec2, Vec3, Vec4,
-                        Quat, Color, Rect, LayerMask, DateTime, TimeSpan>
-              T>
+template <detail::BuiltIn T>
 struct Codec<T> {
     static void Load(T& target, const Value& value, const LoadContext& context);
     static Value Save(const T& source);

@@ -1,0 +1,64 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    const File stream(error ? nullptr : std::fopen(file.c_str(), "rbe"));
+    if (!stream) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, size, stream.get()) != size) return std::nullopt;
+    return bytes;
+}
+
+bool ReplaceFile(const fs::path& file, std::string_view bytes) {
+    const fs::path draft = fs::path(file) += ".tmp";
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (!error) error = WriteToDisk(draft, bytes);
+    if (!error) fs::rename(draft, file, error);
+    if (!error) return true;
+
+    Log::Error(Format("Could not write {0}: {1}", file.string(), error.message()));
+    unlink(draft.c_str());
+    return false;
+}
+
+bool StaysInsideFolder(std::string_view name) {
+    const fs::path path(name);
+    return !name.empty() && name.find('\0') == name.npos && path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& piece) { return piece == ".."; });
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace engine
