@@ -6,8 +6,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Layers.h"
 
 #include <array>

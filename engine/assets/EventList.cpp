@@ -37,7 +37,8 @@ std::pair<EntityId, Call> Wire(const AuthoredCall& authored, const LoadContext& 
         }
         if (name == "SetEnabled") {
             const bool enabled = FromValue<bool>(authored.with, arguments);
-            return {component->Id(), [enabled](Entity& target) { static_cast<Component&>(target).SetEnabled(enabled); }};
+            return {component->Id(),
+                    [enabled](Entity& target) { static_cast<Component&>(target).SetEnabled(enabled); }};
         }
     }
     context.Member("call").Fail(Format("\"{0}\" has no operation {1}", authored.target, authored.call));

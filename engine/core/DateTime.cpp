@@ -77,7 +77,8 @@ public:
     int Number(int limit) {
         const std::size_t digits = CountDigits();
         std::int64_t number = 0;
-        for (char digit : m_rest.substr(0, digits)) number = std::min<std::int64_t>(number * 10 + digit - '0', limit + 1);
+        for (char digit : m_rest.substr(0, digits))
+            number = std::min<std::int64_t>(number * 10 + digit - '0', limit + 1);
         m_rest.remove_prefix(digits);
         m_failed |= digits == 0 || number > limit;
         return static_cast<int>(number);

@@ -46,7 +46,8 @@ NumberStyle ParseStyle(std::string_view pattern) {
 
 /// The magnitude in plain digits, halves rounded away from zero.
 std::string RoundedDigits(const Value& number, int decimals) {
-    const long double magnitude = std::abs(number.IsInteger() ? static_cast<long double>(number.AsLong()) : number.AsDouble());
+    const long double magnitude =
+        std::abs(number.IsInteger() ? static_cast<long double>(number.AsLong()) : number.AsDouble());
     const long double unit = std::pow(10.0L, decimals);
     return fmt::format("{:.{}f}", std::round(magnitude * unit) / unit, decimals);
 }
@@ -98,7 +99,8 @@ std::string FormatValues(std::string_view format, std::span<const Value> argumen
     std::string text;
     while (!format.empty()) {
         const std::size_t close = format[0] == '{' ? format.find('}') : format.npos;
-        const auto filled = close == format.npos ? std::nullopt : FillPlaceholder(format.substr(1, close - 1), arguments);
+        const auto filled =
+            close == format.npos ? std::nullopt : FillPlaceholder(format.substr(1, close - 1), arguments);
         if (filled) {
             text += *filled;
             format.remove_prefix(close + 1);

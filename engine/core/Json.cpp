@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <utility>

@@ -32,7 +32,8 @@ auto& Calls() {
 DelayedCall Schedule(float delay, std::optional<float> period, Action action, CallOptions options) {
     const double deadline = Time::Precise(options.timeBase) + delay;
     const std::uint64_t id = ++PerRun<PendingCalls>::Get().lastId;
-    Calls()[id] = std::make_shared<Call>(Call{std::move(action), std::move(options), deadline, period, Time::FrameCount()});
+    Calls()[id] =
+        std::make_shared<Call>(Call{std::move(action), std::move(options), deadline, period, Time::FrameCount()});
     return {id};
 }
 

@@ -128,14 +128,16 @@ void World::EndFrame() {
     m_updates.Compact();
     m_routines.Sweep();
     for (TypeGroup& group : m_groups) {
-        if (std::exchange(group.hasDestroyed, false)) std::erase_if(group.components, std::mem_fn(&Entity::IsDestroyed));
+        if (std::exchange(group.hasDestroyed, false))
+            std::erase_if(group.components, std::mem_fn(&Entity::IsDestroyed));
     }
     m_entities.ReleaseRetired();
 }
 
 void World::ForEachAwake(std::string_view hookName, const std::function<void(Component&)>& call) const {
     for (Component* component : FindComponents([](Component&) { return true; }, Include::Active)) {
-        if (component->m_awake && !component->m_dying) ErrorBoundary::Run(hookName, component, [&] { call(*component); });
+        if (component->m_awake && !component->m_dying)
+            ErrorBoundary::Run(hookName, component, [&] { call(*component); });
     }
 }
 

@@ -6,9 +6,11 @@ namespace engine {
 namespace {
 
 template <class T>
-Tween TweenProperty(Ref<SceneObject> object, T (Transform::*get)() const, void (Transform::*set)(T), T to, float seconds) {
+Tween TweenProperty(Ref<SceneObject> object, T (Transform::*get)() const, void (Transform::*set)(T), T to,
+                    float seconds) {
     return Tweens::To(
-        object, [object, get] { return (*object.*get)(); }, [object, set](T value) { (*object.*set)(value); }, to, seconds);
+        object, [object, get] { return (*object.*get)(); }, [object, set](T value) { (*object.*set)(value); }, to,
+        seconds);
 }
 
 Quat Turned(Quat from, Vec3 degrees, RotateMode mode, float t) {
