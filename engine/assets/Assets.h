@@ -74,6 +74,14 @@ public:
         return asset;
     }
 
+    /// For a class that has one asset: loads it on first use and holds it until the application quits.
+    template <class T>
+    static T& LoadForRun(const std::string& path) {
+        Asset<T>& held = PerRun<Asset<T>>::Get();
+        if (!held) held = Load<T>(path);
+        return *held;
+    }
+
     /// A new asset, not cached, from a document.
     template <class T>
     static Asset<T> FromDocument(const Value& document, const LoadContext& context) {

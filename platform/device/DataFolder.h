@@ -7,8 +7,8 @@ namespace platform {
 /// The folder where the saves live, held by this process alone.
 class DataFolder {
 public:
-    /// Creates and locks the folder. Throws when another process has it; a folder that cannot be written is only logged.
-    explicit DataFolder(std::filesystem::path folder = DefaultPath());
+    /// Creates and locks the folder, as the `PerRun` one. Throws when another process has it.
+    explicit DataFolder(std::filesystem::path folder);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();

@@ -1,0 +1,56 @@
+#include "app/GameRun.h"
+
+#include "app/LoadTimeHooks.h"
+#include "engine/EngineComponents.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
+#include "game/Game.h"
+#include "platform/Platform.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Reachability.h"
+#include "sdk/Sdk.h"
+
+namespace app {
+namespace {
+
+void CheckOverrides(const engine::AssetSettings& assets) {
+    for (const engine::AssetOverride& change : assets.overrides) {
+        if (!engine::Assets::Locate(change.path + ".json"))
+            engine::LoadContext(change.path).Fail("no such asset to set");
+    }
+}
+
+void SetUpDevice(const LaunchOptions& options) {
+    // Read now, so that a fault in them stops the launch.
+    platform::DeviceInfo::Current();
+    platform::ApplicationInfo::Current();
+
+    engine::PerRun<platform::DataFolder>::Emplace(options.dataFolder);
+    for (const auto& [key, value] : options.preferences) platform::Preferences::Set(key, value);
+    if (options.offline) platform::Reachability::Set(platform::NetworkReachability::NotReachable);
+    platform::InstallStandIns();
+}
+
+}  // namespace
+
+GameRun::GameRun(const LaunchOptions& options, const engine::Action& prepare) : m_application(options.settings) {
+    CheckOverrides(options.settings.assets);
+    RegisterAllComponents();
+    if (prepare) prepare();
+    SetUpDevice(options);
+
+    RunHooksBeforeFirstScene();
+    engine::Scenes::LoadNow(options.scene.empty() ? engine::Scenes::NameAt(0) : options.scene);
+    RunHooksAfterFirstScene();
+}
+
+void RegisterAllComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterEngineComponents(registry);
+    platform::RegisterPlatformComponents(registry);
+    ZandrelGames::RegisterSdkComponents(registry);
+    game::RegisterGameComponents(registry);
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "app/LoadTimeHooks.h"
+
+namespace app {
+
+void RunHooksBeforeFirstScene() {}
+
+void RunHooksAfterFirstScene() {}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "platform/standins/StandIn.h"
+
+#include "engine/core/Scheduler.h"
+#include "platform/device/OutgoingCalls.h"
+#include "platform/standins/StandInsConfig.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void StandIn::Record(std::string_view call, const engine::ValueMap& arguments) const {
+    OutgoingCalls::Record(m_vendor, call, arguments);
+}
+
+void StandIn::Answer(std::string_view call, std::function<void(bool succeeded)> reply) const {
+    using Mode = StandInBehaviour::Mode;
+    const StandInBehaviour& behaviour = StandInsConfig::Current().vendors[m_vendor];
+    const bool concerned = behaviour.only.empty() || std::ranges::count(behaviour.only, call) > 0;
+    const Mode mode = concerned ? behaviour.mode : Mode::Answer;
+    if (mode == Mode::Silent) return;
+    engine::Scheduler::After(behaviour.delay, [reply = std::move(reply), mode] { reply(mode == Mode::Answer); },
+                             {.timeBase = engine::TimeBase::Real});
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/standins/StandInsConfig.h"
+
+#include "engine/assets/Assets.h"
+
+namespace platform {
+
+void StandInBehaviour::Describe(engine::Fields<StandInBehaviour>& fields) {
+    fields.Add("mode", &StandInBehaviour::mode);
+    fields.Add("delay", &StandInBehaviour::delay);
+    fields.Add("only", &StandInBehaviour::only);
+}
+
+void StandInsConfig::Describe(engine::Fields<StandInsConfig>& fields) {
+    fields.Add("region", &StandInsConfig::region);
+    fields.Add("remoteValues", &StandInsConfig::remoteValues);
+    fields.Add("adsFill", &StandInsConfig::adsFill);
+    fields.Add("vendors", &StandInsConfig::vendors);
+}
+
+StandInsConfig& StandInsConfig::Current() {
+    return engine::Assets::LoadForRun<StandInsConfig>("Config/StandIns");
+}
+
+}  // namespace platform

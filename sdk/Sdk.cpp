@@ -1,0 +1,9 @@
+#include "sdk/Sdk.h"
+
+namespace ZandrelGames {
+
+void RegisterSdkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+    // One line a folder.
+}
+
+}  // namespace ZandrelGames

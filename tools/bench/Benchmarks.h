@@ -1,0 +1,25 @@
+// Each benchmark launches what it needs, measures it and prints its figures. Main.cpp lists them.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Application.h"
+
+#include <string_view>
+
+namespace bench {
+
+/// An engine on a virtual clock with the packaged assets, every component class and an empty scene.
+class BareEngine {
+public:
+    BareEngine();
+
+private:
+    engine::Application m_application;
+};
+
+/// Times `step` that many times and prints its milliseconds under `label`.
+void Measure(std::string_view label, int repeats, const engine::Action& step);
+
+void FrameOverhead();
+
+}  // namespace bench

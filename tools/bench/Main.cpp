@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Samples.h"
+
+#include <chrono>
+
+namespace bench {
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    void (*run)();
+};
+
+constexpr Benchmark kBenchmarks[] = {
+    {"frame", FrameOverhead},
+};
+
+}  // namespace
+
+BareEngine::BareEngine() : m_application(drive::Driver::DefaultOptions().settings) {
+    app::RegisterAllComponents();
+}
+
+void Measure(std::string_view label, int repeats, const engine::Action& step) {
+    drive::Samples samples;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        samples.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::puts(engine::Format("{0}, ms: {1}", label, samples.Summary()).c_str());
+}
+
+}  // namespace bench
+
+/// Runs the benchmarks that are named, or all of them.
+int main(int argc, char** argv) {
+    return app::RunProgram("backblast-bench", [&] {
+        const std::vector<std::string_view> names(argv + 1, argv + argc);
+        for (const std::string_view name : names) {
+            if (std::ranges::count(bench::kBenchmarks, name, &bench::Benchmark::name) > 0) continue;
+            throw std::invalid_argument(engine::Format("there is no benchmark \"{0}\"", name));
+        }
+        for (const bench::Benchmark& benchmark : bench::kBenchmarks) {
+            if (names.empty() || std::ranges::count(names, benchmark.name) > 0) benchmark.run();
+        }
+    });
+}

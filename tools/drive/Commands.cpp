@@ -1,0 +1,12 @@
+#include "tools/drive/Commands.h"
+
+namespace drive {
+
+void AddAllCommands(Driver& driver) {
+    AddPlayerCommands(driver);
+    AddDeviceCommands(driver);
+    AddStateCommands(driver);
+    AddStatsCommand(driver);
+}
+
+}  // namespace drive

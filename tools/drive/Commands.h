@@ -1,0 +1,19 @@
+// The driver's commands, one file a topic; docs/driver.md describes them.
+#pragma once
+
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+void AddAllCommands(Driver& driver);
+
+/// wait, down, move, up, back, quit
+void AddPlayerCommands(Driver& driver);
+/// background, foreground, network, clock, calls, pref
+void AddDeviceCommands(Driver& driver);
+/// state, until
+void AddStateCommands(Driver& driver);
+/// stats
+void AddStatsCommand(Driver& driver);
+
+}  // namespace drive

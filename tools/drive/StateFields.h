@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <string_view>
+#include <vector>
+
+namespace drive {
+
+/// One member of the reply to `state`.
+struct StateField {
+    std::string_view name;
+    engine::Value (*read)();
+};
+
+/// The scene, the time and the error count.
+std::vector<StateField> EngineStateFields();
+
+}  // namespace drive
