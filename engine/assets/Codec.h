@@ -64,12 +64,30 @@ void RemapValue([[maybe_unused]] T& target, [[maybe_unused]] const CloneMap& clo
     if constexpr (requires { Codec<T>::Remap(target, clones); }) Codec<T>::Remap(target, clones);
 }
 
+namespace detail {
+template <class T>
+bool RefersTo(const T&, EntityId) {
+    return false;
+}
+
+template <class T>
+bool RefersTo(const Ref<T>& reference, EntityId target) {
+    return reference.Id() == target;
+}
+
+template <class T>
+bool RefersTo(const std::vector<Ref<T>>& references, EntityId target) {
+    return std::ranges::find(references, target, &Ref<T>::Id) != references.end();
+}
+}  // namespace detail
+
 template <class T>
 inline constexpr FieldType kFieldType{
     [](void* field, const Value& value, const LoadContext& at) { LoadValue(*static_cast<T*>(field), value, at); },
     [](const void* field) { return ToValue(*static_cast<const T*>(field)); },
     [](void* field, const void* source) { *static_cast<T*>(field) = *static_cast<const T*>(source); },
     [](void* field, const CloneMap& clones) { RemapValue(*static_cast<T*>(field), clones); },
+    [](const void* field, EntityId target) { return detail::RefersTo(*static_cast<const T*>(field), target); },
 };
 
 namespace detail {

@@ -21,6 +21,7 @@ struct FieldType {
     Value (*save)(const void* field);
     void (*copy)(void* field, const void* source);
     void (*remap)(void* field, const CloneMap& clones);
+    bool (*refersTo)(const void* field, EntityId target);
 };
 
 /// The way from an object to the base class that declares one of its fields or operations.
@@ -55,6 +56,8 @@ public:
     /// Throws `AssetError` when the value does not suit the field.
     void Load(void* object, const Value& value, const LoadContext& context) const;
     Value Save(const void* object) const;
+    /// Whether the field is a `Ref` to that entity, or a list that holds one.
+    bool RefersTo(const void* object, EntityId target) const { return m_type->refersTo(Locate(object), target); }
 
 private:
     friend class Schema;
