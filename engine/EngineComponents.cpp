@@ -1,9 +1,13 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/camera/CameraComponents.h"
+#include "engine/path/PathComponents.h"
+
 namespace engine {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line a folder.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterCameraComponents(registry);
+    RegisterPathComponents(registry);
 }
 
 }  // namespace engine

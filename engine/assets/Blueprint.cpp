@@ -52,6 +52,7 @@ void Blueprint::ApplyMember(std::string_view key, const Value& value, const std:
     if (key == "position") return read(position);
     if (key == "rotation") return read(rotation);
     if (key == "scale") return read(scale);
+    if (key == "mixin") return ApplyMixin(value.AsString(), context.Member(key));
     if (key == "layer") {
         layer = value.AsInt();
         if (*layer < 0 || *layer >= kLayerCount) context.Member(key).Fail("there is no such layer");
@@ -64,6 +65,13 @@ void Blueprint::ApplyMember(std::string_view key, const Value& value, const std:
     } else if (key != "template") {
         context.Member(key).Fail("unknown member of a node");
     }
+}
+
+void Blueprint::ApplyMixin(const std::string& path, const LoadContext& context) {
+    const std::optional<Value> document = Assets::ReadJson(path);
+    if (!document) context.Fail("there is no such template");
+    if (document->IsMap() && !(*document)["mixin"].IsNone()) context.Fail("a mixin cannot have one of its own");
+    Apply(*document, path + ".json");
 }
 
 void Blueprint::ApplyPart(const std::string& key, const Value& fields, const std::string& place) {

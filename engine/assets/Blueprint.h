@@ -39,6 +39,7 @@ struct Blueprint {
 private:
     void Apply(const Value& node, const std::string& place);
     void ApplyMember(std::string_view key, const Value& value, const std::string& place);
+    void ApplyMixin(const std::string& path, const LoadContext& context);
     void ApplyPart(const std::string& key, const Value& fields, const std::string& place);
     void ApplyOverride(const std::string& path, const Value& node, const std::string& place);
     Blueprint* FindDescendant(std::string_view descendantName);

@@ -36,6 +36,11 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(const Entity& target) {
     return found;
 }
 
+/// Swings to either side of 0, less and less.
+float Swing(float t, int swings) {
+    return std::sin(t * kPi * static_cast<float>(swings)) * (1 - t);
+}
+
 }  // namespace
 
 Tween Tweens::Move(SceneObject& object, Vec3 to, float seconds) {
@@ -60,8 +65,15 @@ Tween Tweens::LocalRotate(SceneObject& object, Vec3 degrees, float seconds, Rota
 
 Tween Tweens::PunchScale(SceneObject& object, Vec3 punch, float seconds, int swings) {
     const auto begin = [=, target = Ref(object)]() -> Tween::Apply {
-        return [=, rest = target->LocalScale()](float t) {
-            target->SetLocalScale(rest + punch * std::sin(t * kPi * static_cast<float>(swings)) * (1 - t));
+        return [=, rest = target->LocalScale()](float t) { target->SetLocalScale(rest + punch * Swing(t, swings)); };
+    };
+    return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);
+}
+
+Tween Tweens::PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int swings) {
+    const auto begin = [=, target = Ref(object)]() -> Tween::Apply {
+        return [=, rest = target->LocalRotation()](float t) {
+            target->SetLocalRotation(rest * Euler(degrees * Swing(t, swings)));
         };
     };
     return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);

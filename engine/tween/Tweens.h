@@ -18,7 +18,8 @@ public:
     /// Hands `set` each value between `from` and `to`: numbers, vectors or colours.
     template <class T, class Set>
     static Tween Between(Ref<Entity> target, T from, T to, float seconds, Set set) {
-        return To(target, [from] { return from; }, std::move(set), to, seconds);
+        return To(
+            target, [from] { return from; }, std::move(set), to, seconds);
     }
 
     /// The same from whatever `get` returns when the tween starts.
@@ -36,6 +37,7 @@ public:
     static Tween LocalRotate(SceneObject& object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
     /// Springs the scale out by `punch` and lets it swing back to where it was.
     static Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int swings = 3);
+    static Tween PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int swings = 3);
 
     /// Calls back after a delay in real time. `target` may be empty.
     static Tween DelayedCall(Ref<Entity> target, float seconds, Action callback);

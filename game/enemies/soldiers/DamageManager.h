@@ -49,6 +49,8 @@ public:
     void doHitReaction(SceneObject& hit, Vec3 velosity);
     /// After `time` seconds, every soldier who is waiting now opens fire, and the tanks are alerted.
     static void EnemysEvent(float time);
+    /// The next physics step brings the death.
+    bool IsDoomed() const;
     /// Dies, once.
     void Dead(int suffix);
 

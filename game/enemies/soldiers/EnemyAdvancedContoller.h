@@ -3,9 +3,11 @@
 #include "engine/Engine.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace engine {
+class Animator;
 class AudioClip;
 class AudioSource;
 }  // namespace engine
@@ -85,6 +87,7 @@ private:
     engine::Routine AutoShot();
 
     Ref<DamageManager> m_keeper;
+    Ref<engine::Animator> m_animator;
     float m_shootStartTime = 0;
     /// Where he still has to turn to.
     std::optional<Vec3> m_lookDir;

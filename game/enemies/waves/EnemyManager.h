@@ -49,6 +49,9 @@ public:
     void FillCoverGroup(engine::TargetGroup& group) const;
 
 private:
+    void Awake() override;
+
+    Ref<SceneObject> OpenSpawnPoint() const;
     void CloseWave(float secondsToWalk);
     void WinLevel();
 };

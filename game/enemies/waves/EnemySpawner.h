@@ -49,6 +49,7 @@ private:
     void Start() override { CreateEnemy(); }
 
     void SpawnEnemies();
+    Ref<engine::WaypointPath> FindOwnPath() const;
     void HandOverPath(engine::PathMover& mover);
     /// Binds to each waypoint what its cover asks for: to stay, or to hold and walk on.
     void GetEnemyCoverAnimationsSet();
