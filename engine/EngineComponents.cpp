@@ -2,12 +2,16 @@
 
 #include "engine/camera/CameraComponents.h"
 #include "engine/path/PathComponents.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterCameraComponents(registry);
     RegisterPathComponents(registry);
+    RegisterNavigationComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace engine

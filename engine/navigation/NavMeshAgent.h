@@ -30,6 +30,7 @@ private:
     void Update() override;
 
     void Advance(float distance);
+    Vec3 OnGround(Vec3 position) const;
 
     std::deque<Vec3> m_corners;
     float m_currentSpeed = 0;

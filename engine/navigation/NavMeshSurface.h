@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class NavMesh;
 
 /// The ground that agents can walk within a box around its object. It is worked out when first needed, from the solid
@@ -24,6 +25,9 @@ public:
     NavMeshSurface();
     ~NavMeshSurface() override;
     static void Describe(Fields<NavMeshSurface>& fields);
+
+    /// Whether a solid collider stays where it is, and so counts for the surface.
+    static bool IsGround(const Collider& collider);
 
     Bounds WorldBounds() const { return Bounds::Around(Object().Position(), size); }
     /// Points on the ground from `from` to `to`, or as near to it as one can get. Empty when `from` is off the surface.

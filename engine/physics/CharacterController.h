@@ -2,6 +2,9 @@
 
 #include "engine/physics/Colliders.h"
 
+#include <span>
+#include <vector>
+
 namespace engine {
 
 /// An upright capsule that walks: it slides along walls and climbs slopes and steps, but only as `Move` tells it to.
@@ -22,7 +25,9 @@ public:
     bool IsGrounded() const { return m_grounded; }
 
 private:
-    void PushOutOfObstacles();
+    std::vector<const physics::Shape*> ObstaclesNear(Vec3 motion) const;
+    void Slide(Vec3 motion, std::span<const physics::Shape* const> obstacles);
+    void PushOutOf(const physics::Shape& obstacle);
 
     bool m_grounded = false;
 };

@@ -38,7 +38,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { Reshape(); }
+    void OnParentChanged() override;
     void OnLayerChanged() override { Reshape(); }
 
     /// Has the simulation take a fresh look at this collider.

@@ -96,6 +96,7 @@ private:
 /// The ground of the `Terrain` on its object.
 class TerrainCollider : public Collider {
 private:
+    void Awake() override;
     physics::Form BuildForm(Vec3 scale) const override;
 };
 

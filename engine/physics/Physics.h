@@ -31,7 +31,7 @@ public:
     /// One hit for each collider, nearest first. What the sphere overlaps at the start is hit at distance 0.
     static std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance = kNoLimit,
                                                  LayerMask mask = kDefaultRayMask, Triggers triggers = Triggers::Hit);
-    /// The colliders in or touching the sphere, in the order they were enabled.
+    /// The colliders in or touching the sphere, in an order that repeats from run to run.
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = {},
                                                     Triggers triggers = Triggers::Hit);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,7 +46,7 @@ public:
     /// Keeps contacts and torques from turning the body.
     void SetFreezeRotation(bool freeze);
 
-    /// In the object's axes, unscaled. Until it is set, it is the middle of the solid colliders.
+    /// In the object's axes, unscaled. Until it is set, it is the middle of a dynamic body's solid colliders.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 local);
     Vec3 WorldCenterOfMass() const;
@@ -79,6 +80,7 @@ protected:
     void OnParentChanged() override;
 
 private:
+    friend class Collider;
     friend class physics::Body;
 
     struct Motion {
@@ -88,8 +90,10 @@ private:
 
     /// What waits for the next step, by `ForceMode`.
     Motion& Pending(ForceMode mode) { return m_pending[static_cast<std::size_t>(mode)]; }
-    void Reshape();
-    void RebindColliders();
+    /// Puts the body, and its colliders with it, into the simulation as it now is.
+    void Enter();
+    void Invalidate();
+    void CollectColliders(const SceneObject& object, std::vector<Ref<Collider>>& found) const;
 
     float m_mass = 1;
     float m_drag = 0;
@@ -100,6 +104,7 @@ private:
     bool m_freezeRotation = false;
     std::optional<Vec3> m_centerOfMass;
 
+    bool m_holdsColliders = false;
     Motion m_velocity;
     std::array<Motion, 4> m_pending;
     std::unique_ptr<physics::Body> m_body;

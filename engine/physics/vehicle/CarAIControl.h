@@ -26,7 +26,11 @@ private:
     void OnDisable() override;
     void FixedUpdate() override;
 
+    std::size_t After(std::size_t index) const;
+    /// From the car to a waypoint, on the level.
+    Vec3 OffsetTo(std::size_t index) const;
     void DriveTowards(Vec3 offset);
+    float BendSpeed(float degrees) const;
 
     Ref<CarController> m_car;
     std::size_t m_next = 0;
