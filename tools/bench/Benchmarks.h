@@ -21,5 +21,6 @@ private:
 void Measure(std::string_view label, int repeats, const engine::Action& step);
 
 void FrameOverhead();
+void InventorySave();
 
 }  // namespace bench

@@ -15,6 +15,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"frame", FrameOverhead},
+    {"save", InventorySave},
 };
 
 }  // namespace
