@@ -18,15 +18,15 @@ public:
     static void Describe(Fields<LegacyAnimation>& fields);
 
     /// Both leave a clip that is already playing as it is, and drop the queue otherwise.
-    void Play(std::string_view name) { CrossFade(name, 0); }
-    void CrossFade(std::string_view name, float seconds);
+    void Play(const std::string& name) { CrossFade(name, 0); }
+    void CrossFade(const std::string& name, float seconds);
     /// Plays the clip when those before it have ended, or at once if none is playing. A loop ends with its cycle.
-    void PlayQueued(std::string_view name);
+    void PlayQueued(const std::string& name);
     /// Leaves the objects as they stand.
     void Stop();
 
     bool IsPlaying() const { return m_playback.clip != nullptr; }
-    bool IsPlaying(std::string_view name) const { return IsPlaying() && m_playing == name; }
+    bool IsPlaying(const std::string& name) const { return IsPlaying() && m_playing == name; }
 
 protected:
     void Awake() override;
@@ -34,12 +34,11 @@ protected:
 
 private:
     void Animate(float seconds) override;
-    void Begin(std::string_view name, float fade);
+    void Begin(const std::string& name, float fade);
 
     Playback m_playback;
     std::string m_playing;
     std::deque<std::string> m_queue;
-    float m_pendingFade = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,8 @@ struct AnimationClip {
     /// In seconds.
     float length = 1;
     bool loop = false;
+    /// Its values are added to the pose beneath instead of replacing it.
+    bool additive = false;
     /// The ground that one cycle of a gait covers; 0 for what is done on the spot.
     float stride = 0;
     /// How far the clip has carried its object, by progress.
