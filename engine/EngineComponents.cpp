@@ -4,6 +4,7 @@
 #include "engine/path/PathComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/animation/AnimationComponents.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterPathComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 /// Adds the events that lie after the playback's time and up to `until`, once for each cycle that it covers.
-void CollectEvents(const AnimationClip& clip, const Playback& playback, double until, std::vector<AnimationEvent>& due) {
+void CollectEvents(const AnimationClip& clip, const Playback& playback, double until,
+                   std::vector<AnimationEvent>& due) {
     const auto first = clip.loop ? static_cast<long>(playback.cycles) : 0;
     const auto last = clip.loop ? static_cast<long>(until) : 0;
     for (long cycle = first; cycle <= last; ++cycle) {

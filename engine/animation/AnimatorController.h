@@ -62,7 +62,8 @@ struct AnimatorController {
     float fade = 0;
     /// The float that multiplies the speed of every state.
     std::string speedParameter;
-    /// The float that the animator keeps at its object's speed. With one, clips with a stride keep pace with the ground.
+    /// The float that the animator keeps at its object's speed. With one, clips with a stride keep pace with the
+    /// ground.
     std::string groundSpeedParameter;
     std::map<std::string, AnimatorState, std::less<>> states;
     std::vector<AnimatorTransition> anyState;

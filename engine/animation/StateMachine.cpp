@@ -69,7 +69,9 @@ void StateMachine::Update() {
 }
 
 bool StateMachine::Answer(std::string_view trigger) {
-    const auto ignores = [trigger](const Layer& layer) { return std::ranges::count(layer.state->ignores, trigger) > 0; };
+    const auto ignores = [trigger](const Layer& layer) {
+        return std::ranges::count(layer.state->ignores, trigger) > 0;
+    };
     return ignores(m_base) || ignores(Current()) || TakeTransition(trigger);
 }
 

@@ -16,7 +16,8 @@ void ChainSolver::Point(const SceneObject& pointer) {
         // Worked out for each bone, since turning one also moves the pointer.
         const Vec3 wanted = target->Position() - pointer.Position();
         if (!bone.object || Normalized(wanted) == kZero) continue;
-        const Quat allowed = Slerp(kIdentity, RotateTowards(kIdentity, FromToRotation(animated, wanted), maxAngle), weight);
+        const Quat allowed =
+            Slerp(kIdentity, RotateTowards(kIdentity, FromToRotation(animated, wanted), maxAngle), weight);
         const Quat left = FromToRotation(pointer.Forward(), allowed * animated);
         bone.object->SetRotation(Slerp(kIdentity, left, bone.weight) * bone.object->Rotation());
     }
@@ -29,8 +30,8 @@ void AimIK::Describe(Fields<AimIK>& fields) {
 
 void AimIK::Modify() {
     // What the bones do not carry, they cannot aim.
-    const bool isCarried = aimTransform && !bones.empty() && bones.front().object &&
-                           aimTransform->IsUnder(*bones.front().object);
+    const bool isCarried =
+        aimTransform && !bones.empty() && bones.front().object && aimTransform->IsUnder(*bones.front().object);
     if (isCarried) Point(*aimTransform);
 }
 

@@ -44,8 +44,8 @@ void LimbSolver::Reach(Vec3 goal) {
     const float lowerLength = glm::length(end->LocalPosition());
     if (hinge == kZero || std::min(upperLength, lowerLength) <= kSlack) return;
 
-    const float reach = std::clamp(glm::length(goal), std::abs(upperLength - lowerLength) + kSlack,
-                                   upperLength + lowerLength - kSlack);
+    const float reach =
+        std::clamp(glm::length(goal), std::abs(upperLength - lowerLength) + kSlack, upperLength + lowerLength - kSlack);
     const float side = jointInFront ? 1 : -1;
     const Quat straight = glm::quat_cast(glm::mat3(hinge, -along, glm::cross(along, hinge)));
     Object().SetLocalRotation(straight * glm::angleAxis(-side * AngleBetween(upperLength, reach, lowerLength), kRight));

@@ -56,7 +56,8 @@ public:
 
     static void Describe(Fields<RagdollBlender>& fields);
 
-    /// Knocks the figure down with a kick, a change of speed, on the parts of those indices. The animator stays enabled.
+    /// Knocks the figure down with a kick, a change of speed, on the parts of those indices. The animator stays
+    /// enabled.
     void StartHitReaction(std::span<const int> parts, Vec3 force);
     /// Lets the body fall, without a hit or an event time.
     void StartRagdoll();

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/LegacyAnimation.h"
 #include "tests/support/EngineTest.h"
 
@@ -41,7 +40,9 @@ public:
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) override {
         Say(animator, Format("enter {0} {1}", std::string(state.name), ++m_visits));
     }
-    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override { ++animator.GetComponent<Probe>()->count; }
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override {
+        ++animator.GetComponent<Probe>()->count;
+    }
     void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { Say(animator, "exit"); }
 
 private:
