@@ -1,4 +1,5 @@
 #include "engine/EngineComponents.h"
+#include "engine/ui/UiComponents.h"
 
 #include "engine/camera/CameraComponents.h"
 #include "engine/path/PathComponents.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterNavigationComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@ void AddAllCommands(Driver& driver) {
     AddPlayerCommands(driver);
     AddDeviceCommands(driver);
     AddStateCommands(driver);
+    AddUiCommands(driver);
     AddStatsCommand(driver);
 }
 

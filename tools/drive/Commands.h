@@ -13,6 +13,8 @@ void AddPlayerCommands(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 /// state, until
 void AddStateCommands(Driver& driver);
+/// tap
+void AddUiCommands(Driver& driver);
 /// stats
 void AddStatsCommand(Driver& driver);
 

@@ -15,5 +15,7 @@ struct StateField {
 
 /// The scene, the time and the error count.
 std::vector<StateField> EngineStateFields();
+/// The screens, buttons and texts.
+std::vector<StateField> UiStateFields();
 
 }  // namespace drive

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/layout/Anchors.h"
 
-#include <map>
 #include <string>
 
 namespace engine {
@@ -18,19 +17,17 @@ public:
 
     const std::string& AssetPath() const { return m_path; }
     /// As drawn, in canvas units.
-    Vec2 Size() const { return m_size; }
+    Vec2 Size() const;
     const Insets& Border() const { return m_border; }
     bool IsSliced() const { return m_border.Total() != Vec2(0); }
 
     /// A picture with at least about that many pixels to the unit.
-    const Asset<Texture>& TextureAt(float scale) const;
+    const Texture& TextureAt(float scale) const;
 
 private:
     std::string m_path;
-    std::string m_svg;
-    Vec2 m_size{0};
+    Asset<Texture> m_texture;
     Insets m_border;
-    mutable std::map<int, Asset<Texture>> m_textures;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 
 /// A language: {"code": "de", "name": "German", "nativeName": "Deutsch"}.
 struct Locale {
+    static constexpr std::string_view kEnglish = "en";
+
     std::string code;
     /// In English.
     std::string name;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/Geometry.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,9 @@
 
 namespace engine {
 
-/// A typeface, "PATH.otf". Lengths are shares of the font size unless they say pixels.
+class Texture;
+
+/// A typeface, "PATH.otf". Lengths are shares of the font size.
 class Font {
 public:
     struct Glyph {
@@ -21,13 +23,13 @@ public:
         Vec2 offset{0};
     };
 
-    /// How much of each pixel a glyph covers, top row first.
-    struct Coverage {
-        int width = 0;
-        int height = 0;
-        /// The lower left corner, in pixels from the pen.
-        Vec2 origin{0};
-        std::vector<std::uint8_t> pixels;
+    /// A glyph's distance field.
+    struct Picture {
+        /// Null for a blank glyph.
+        const Texture* texture = nullptr;
+        Rect uv;
+        /// Around the pen.
+        Rect bounds;
     };
 
     static Asset<Font> LoadAsset(const std::string& path);
@@ -41,8 +43,10 @@ public:
     float CapHeight() const;
     /// Bytes that are no UTF-8 become replacement glyphs.
     std::vector<Glyph> Shape(std::string_view text) const;
-    /// The glyph at a size in pixels, grown all round by `outlinePixels`.
-    Coverage Rasterize(std::uint32_t glyph, float sizePixels, float outlinePixels) const;
+    /// Made when first asked for.
+    const Picture& PictureOf(std::uint32_t glyph) const;
+    /// The value of the distance fields at that distance outside a glyph.
+    static float EdgeAt(float distance);
 
 private:
     struct Face;

@@ -9,19 +9,22 @@ class PressEffect : public Component, public PressHandler {
 public:
     static void Describe(Fields<PressEffect>& fields);
 
-    void OnPointerDown(const PointerEvent&) override { SetPressed(true); }
-    void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
+    void OnPointerDown(const PointerEvent&) override { Sink(); }
+    void OnPointerUp(const PointerEvent&) override { Rise(); }
 
 protected:
-    void OnDisable() override { SetPressed(false); }
+    void OnDisable() override { Rise(); }
 
 private:
-    void SetPressed(bool pressed);
+    SceneObject& Face() const { return m_face ? *m_face : Object(); }
+    void Sink();
+    void Rise();
 
     Ref<SceneObject> m_face;
     float m_sink = 0;
     float m_scale = 0.92f;
-    bool m_pressed = false;
+    /// The face's scale before the press, while it lasts.
+    std::optional<Vec3> m_restScale;
 };
 
 }  // namespace engine

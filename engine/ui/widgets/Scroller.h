@@ -33,6 +33,7 @@ protected:
     /// The offsets at which the content covers the view. Content that is too short keeps to the top or the left.
     Range CoveringRange() const;
 
+    bool IsVertical() const { return m_orientation == Orientation::Vertical; }
     int Axis() const { return AxisOf(m_orientation); }
     float Offset() const;
     void SetOffset(float offset);
