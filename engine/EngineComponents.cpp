@@ -1,11 +1,11 @@
 #include "engine/EngineComponents.h"
-#include "engine/ui/UiComponents.h"
 
 #include "engine/camera/CameraComponents.h"
-#include "engine/path/PathComponents.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/path/PathComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/animation/AnimationComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 

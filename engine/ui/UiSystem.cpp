@@ -31,11 +31,12 @@ void DrawCanvas(Batch2D& batch, const Canvas& canvas, const Mat4& worldToScreen,
         for (const Component* component : object.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component);
             if (!graphic || !graphic->IsEnabled()) continue;
-            Painter painter(batch, {.toScreen = worldToScreen * object.LocalToWorld(),
-                                    .pixelsPerUnit = pixelsPerUnit * RasterZoom(std::abs(object.WorldScale().y) / canvasScale),
-                                    .alpha = element.alpha,
-                                    .saturation = element.isDimmed ? kLockedSaturation : 1,
-                                    .clip = element.clip});
+            Painter painter(batch,
+                            {.toScreen = worldToScreen * object.LocalToWorld(),
+                             .pixelsPerUnit = pixelsPerUnit * RasterZoom(std::abs(object.WorldScale().y) / canvasScale),
+                             .alpha = element.alpha,
+                             .saturation = element.isDimmed ? kLockedSaturation : 1,
+                             .clip = element.clip});
             graphic->Draw(painter, element.rect);
         }
     });
@@ -86,7 +87,9 @@ void UiSystem::Draw(Batch2D& batch) const {
 void UiSystem::DrawWorldCanvases(Batch2D& batch) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const auto depthOf = [&](Ref<Canvas> canvas) { return camera->WorldToViewportPoint(canvas->Object().Position()).z; };
+    const auto depthOf = [&](Ref<Canvas> canvas) {
+        return camera->WorldToViewportPoint(canvas->Object().Position()).z;
+    };
 
     std::vector<Ref<Canvas>> canvases = m_canvases;
     std::erase_if(canvases, [&](Ref<Canvas> canvas) {
@@ -98,7 +101,8 @@ void UiSystem::DrawWorldCanvases(Batch2D& batch) const {
     for (const Ref<Canvas> canvas : canvases) {
         const SceneObject& object = canvas->Object();
         const Vec3 unitUp = object.Position() + camera->Object().Up() * object.WorldScale().y;
-        const float pixelsPerUnit = camera->WorldToScreenPoint(unitUp).y - camera->WorldToScreenPoint(object.Position()).y;
+        const float pixelsPerUnit =
+            camera->WorldToScreenPoint(unitUp).y - camera->WorldToScreenPoint(object.Position()).y;
         const Mat4 turn = canvas->FacesCamera() ? TurnToFace(object, *camera) : Mat4(1);
         DrawCanvas(batch, *canvas, WorldToScreen(*camera) * turn, std::abs(pixelsPerUnit));
     }

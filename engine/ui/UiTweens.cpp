@@ -31,7 +31,8 @@ Tween UiTweens::Fade(CanvasGroup& group, float alpha, float seconds) {
 }
 
 Tween UiTweens::Fade(Graphic& graphic, float alpha, float seconds) {
-    return TweenProperty(graphic, [](Graphic& faded) { return faded.GetColor().a; }, &Graphic::SetAlpha, alpha, seconds);
+    return TweenProperty(
+        graphic, [](Graphic& faded) { return faded.GetColor().a; }, &Graphic::SetAlpha, alpha, seconds);
 }
 
 Tween UiTweens::Tint(Graphic& graphic, Color color, float seconds) {
@@ -47,7 +48,8 @@ Tween UiTweens::Slide(Slider& slider, float value, float seconds) {
 }
 
 Tween UiTweens::AnchoredMove(RectTransform& rect, Vec2 position, float seconds) {
-    return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+    return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
+                         seconds);
 }
 
 Tween UiTweens::AnchoredMoveX(RectTransform& rect, float x, float seconds) {

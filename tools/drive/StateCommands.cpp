@@ -15,7 +15,8 @@ constexpr float kDefaultPatience = 60;
 
 std::vector<StateField> AllFields() {
     std::vector<StateField> all;
-    for (const auto& fields : {EngineStateFields(), UiStateFields()}) all.insert(all.end(), fields.begin(), fields.end());
+    for (const auto& fields : {EngineStateFields(), UiStateFields()})
+        all.insert(all.end(), fields.begin(), fields.end());
     return all;
 }
 

@@ -16,8 +16,9 @@ using engine::Ref;
 using engine::SceneObject;
 
 constexpr std::string_view kScreens[] = {
-    "TopBar", "StartMenu", "Victory", "Defeat", "Shop", "LootBox", "LeaderBoard", "Mission", "RocketLuck", "Settings",
-    "MapSettings", "DailyReward", "RateUs", "CrossPromo", "Splash", "Map", "Consent", "Privacy", "Update", "Ad",
+    "TopBar",  "StartMenu",  "Victory",  "Defeat",      "Shop",        "LootBox", "LeaderBoard",
+    "Mission", "RocketLuck", "Settings", "MapSettings", "DailyReward", "RateUs",  "CrossPromo",
+    "Splash",  "Map",        "Consent",  "Privacy",     "Update",      "Ad",
 };
 
 /// Views whose class is not named after their screen.

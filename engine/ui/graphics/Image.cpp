@@ -86,7 +86,8 @@ void Image::DrawWhole(Painter& painter, Rect rect) const {
         painter.DrawSector(rect, m_fillDirection == FillDirection::Clockwise ? amount : -amount, GetColor(), paint);
     } else {
         const Rect share = FilledShare(m_fillDirection, amount);
-        painter.DrawRect(PartOf(rect, share), GetColor(), paint, {share.x, 1 - share.Max().y, share.width, share.height});
+        painter.DrawRect(PartOf(rect, share), GetColor(), paint,
+                         {share.x, 1 - share.Max().y, share.width, share.height});
     }
 }
 

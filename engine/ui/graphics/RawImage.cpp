@@ -12,7 +12,8 @@ void RawImage::Describe(Fields<RawImage>& fields) {
 }
 
 void RawImage::Draw(Painter& painter, Rect rect) const {
-    if (m_texture) painter.DrawTexture(rect, *m_texture, GetColor(), {m_uv.x, 1 - m_uv.Max().y, m_uv.width, m_uv.height});
+    if (m_texture)
+        painter.DrawTexture(rect, *m_texture, GetColor(), {m_uv.x, 1 - m_uv.Max().y, m_uv.width, m_uv.height});
 }
 
 }  // namespace engine

@@ -10,12 +10,8 @@ struct StretchPreset {
 };
 
 constexpr StretchPreset kStretchPresets[] = {
-    {"Fill", {{0, 0}, {1, 1}}},
-    {"FillTop", {{0, 1}, {1, 1}}},
-    {"FillMiddle", {{0, 0.5f}, {1, 0.5f}}},
-    {"FillBottom", {{0, 0}, {1, 0}}},
-    {"FillLeft", {{0, 0}, {0, 1}}},
-    {"FillCenter", {{0.5f, 0}, {0.5f, 1}}},
+    {"Fill", {{0, 0}, {1, 1}}},       {"FillTop", {{0, 1}, {1, 1}}},  {"FillMiddle", {{0, 0.5f}, {1, 0.5f}}},
+    {"FillBottom", {{0, 0}, {1, 0}}}, {"FillLeft", {{0, 0}, {0, 1}}}, {"FillCenter", {{0.5f, 0}, {0.5f, 1}}},
     {"FillRight", {{1, 0}, {1, 1}}},
 };
 

@@ -23,7 +23,8 @@ void Codec<StringTable>::Load(StringTable& target, const Value& value, const Loa
         const int id = static_cast<int>(target.m_entries.size());
         target.m_entries.push_back({key, id});
         const Value byLanguage = texts.IsString() ? ValueMap{{std::string(Locale::kEnglish), texts}} : texts;
-        for (const auto& [code, text] : FromValue<std::map<std::string, std::string>>(byLanguage, entries.Member(key))) {
+        for (const auto& [code, text] :
+             FromValue<std::map<std::string, std::string>>(byLanguage, entries.Member(key))) {
             target.m_textsByLanguage[code][id] = text;
         }
     }

@@ -50,7 +50,8 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(Argument), std::type_
 PointerRouter::Hit PointerRouter::HitAt(Vec2 screenPoint) {
     Element top;
     VisitScreenElements([&](const Element& element) {
-        if (element.blocksPointer && element.ShowsAt(screenPoint) && Handles<PointerTarget>(*element.object)) top = element;
+        if (element.blocksPointer && element.ShowsAt(screenPoint) && Handles<PointerTarget>(*element.object))
+            top = element;
     });
     if (!top.isInteractable) return {top.object};
     return {top.object, NearestWith<ClickHandler, PressHandler>(top.object), NearestWith<DragHandler>(top.object)};

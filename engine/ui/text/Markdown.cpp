@@ -19,7 +19,7 @@ constexpr std::string_view kLinkColor = "<color=#6CC4FF>";
 constexpr std::string_view kAsideColor = "<color=#B4C4E4>";
 
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-    {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},    {"&quot;", "\""}, {"&apos;", "'"},  {"&#39;", "'"},
+    {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""}, {"&apos;", "'"},  {"&#39;", "'"},
     {"&nbsp;", " "}, {"&copy;", "©"}, {"&reg;", "®"}, {"&trade;", "™"}, {"&ndash;", "–"}, {"&mdash;", "—"},
 };
 
@@ -50,8 +50,14 @@ public:
                 break;
             case MD_BLOCK_P:
             case MD_BLOCK_HR:
-            case MD_BLOCK_TABLE: StartParagraph(); Enter("", ""); break;
-            case MD_BLOCK_TR: StartLine(); Enter("", ""); break;
+            case MD_BLOCK_TABLE:
+                StartParagraph();
+                Enter("", "");
+                break;
+            case MD_BLOCK_TR:
+                StartLine();
+                Enter("", "");
+                break;
             case MD_BLOCK_TH: Enter("<b>", "</b>    "); break;
             case MD_BLOCK_TD: Enter("", "    "); break;
             default: Enter("", "");
@@ -149,10 +155,14 @@ std::string MarkdownToRichText(std::string_view markdown) {
         .leave_block = [](MD_BLOCKTYPE type, void*, void* to) { return Writer(to).LeaveBlock(type), 0; },
         .enter_span = [](MD_SPANTYPE type, void* detail, void* to) { return Writer(to).EnterSpan(type, detail), 0; },
         .leave_span = [](MD_SPANTYPE, void*, void* to) { return Writer(to).Leave(), 0; },
-        .text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* to) { return Writer(to).Write(type, {text, size}), 0; },
+        .text =
+            [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* to) {
+                return Writer(to).Write(type, {text, size}), 0;
+            },
     };
     RichTextWriter writer;
-    if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &writer) != 0) return EscapeRichText(markdown);
+    if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &writer) != 0)
+        return EscapeRichText(markdown);
     return writer.Take();
 }
 

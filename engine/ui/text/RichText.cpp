@@ -67,7 +67,8 @@ Token TakeToken(std::string_view& rest) {
     };
     if (rest.starts_with(kVerbatimOpen)) {
         if (const std::size_t end = rest.find(kVerbatimClose); end != std::string_view::npos) {
-            return {.source = take(end + kVerbatimClose.size()).substr(kVerbatimOpen.size(), end - kVerbatimOpen.size())};
+            return {.source =
+                        take(end + kVerbatimClose.size()).substr(kVerbatimOpen.size(), end - kVerbatimOpen.size())};
         }
     }
     if (rest.starts_with('<')) {

@@ -38,7 +38,8 @@ bool TextLayout::Fits() const {
 }
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
-    const auto hit = std::ranges::find_if(m_glyphs, [&](const PlacedGlyph& placed) { return placed.box.Contains(point); });
+    const auto hit =
+        std::ranges::find_if(m_glyphs, [&](const PlacedGlyph& placed) { return placed.box.Contains(point); });
     return hit == m_glyphs.end() ? std::nullopt : hit->span->link;
 }
 
@@ -120,7 +121,9 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, Color color, const TextOutl
             DrawGlyph(painter, placed, origin, edge, outline.width);
         }
     }
-    const auto colorOf = [&](const TextSpan& span) { return span.color ? *span.color * kWhite.WithAlpha(color.a) : color; };
+    const auto colorOf = [&](const TextSpan& span) {
+        return span.color ? *span.color * kWhite.WithAlpha(color.a) : color;
+    };
     for (const PlacedGlyph& placed : m_glyphs) DrawGlyph(painter, placed, origin, colorOf(*placed.span), 0);
     for (const PlacedGlyph& placed : m_glyphs) {
         if (!placed.span->isUnderlined) continue;

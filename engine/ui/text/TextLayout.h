@@ -22,7 +22,9 @@ public:
         Rect box;
 
         char Character() const { return span->text[glyph.byte]; }
-        bool IsBlank() const { return Character() == ' ' || Character() == '\n' || Character() == '\t' || Character() == '\r'; }
+        bool IsBlank() const {
+            return Character() == ' ' || Character() == '\n' || Character() == '\t' || Character() == '\r';
+        }
         float Advance() const { return Character() == '\n' || Character() == '\r' ? 0 : glyph.advance * span->size; }
     };
 

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Gui.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -36,7 +37,8 @@ TEST_F(DrawingTest, GroupsMultiplyTheirAlphaAndClippersCutTheirChildren) {
 }
 
 TEST_F(DrawingTest, AWorldCanvasFacesTheCameraAndIsHiddenBehindIt) {
-    SceneObject& camera = Build(R"({"tag": "MainCamera", "components": {"Camera": {"fieldOfView": 90}}})");
+    SceneObject& camera = Build(R"({"tag": "MainCamera"})");
+    camera.AddComponent<Camera>().fieldOfView = 90;
     Build(R"({"position": [0, 1, 10], "rotation": [0, 90, 0], "scale": 0.01, "components": {
         "Rect": {"size": [200, 100]}, "Canvas": {"space": "World"}, "Image": {}, "Blocker": {}}})");
     RunFrames(1);

@@ -20,7 +20,9 @@ protected:
 };
 
 TEST_F(PointerTest, WhatLiesOverAndAroundAButtonDecidesWhetherATapReachesIt) {
-    const auto inside = [](const std::string& members) { return "{" + members + R"(, "children": [)" + kButton + "]}"; };
+    const auto inside = [](const std::string& members) {
+        return "{" + members + R"(, "children": [)" + kButton + "]}";
+    };
     const struct {
         std::string scene;
         int clicks;

@@ -79,8 +79,10 @@ TEST_F(TextTest, FindsTheLinkUnderAPointAcrossWrappedLines) {
 TEST_F(TextTest, MarkdownIsRenderedGrowsItsPageAndCannotInjectTags) {
     Show(R"({"template": "Templates/UI/Document"})");
     MarkdownView& view = Get<MarkdownView>("Content");
-    view.SetSource("# Terms\nBe **nice**\n&amp; <b>fair</b></noparse>.\n\n- [one](https://a.test/?x=1&amp;y)\n\n3. two\n4. three");
-    EXPECT_EQ(Get<Text>("Content").PlainText(), "Terms\n\nBe nice & <b>fair</b></noparse>.\n\n • one\n\n3. two\n4. three");
+    view.SetSource(
+        "# Terms\nBe **nice**\n&amp; <b>fair</b></noparse>.\n\n- [one](https://a.test/?x=1&amp;y)\n\n3. two\n4. three");
+    EXPECT_EQ(Get<Text>("Content").PlainText(),
+              "Terms\n\nBe nice & <b>fair</b></noparse>.\n\n • one\n\n3. two\n4. three");
 
     RunFrames(2);
     EXPECT_FLOAT_EQ(Get<RectTransform>("Content").Size().y, Get<Text>("Content").RenderedSize().y);

@@ -20,7 +20,8 @@ TEST_F(WidgetsTest, AToggleReportsChangesOnly) {
 }
 
 TEST_F(WidgetsTest, ASliderFollowsTheFingerWithinItsLimits) {
-    Show(R"({"template": "Templates/UI/Slider", "components": {"Slider": {"min": 10, "max": 20, "wholeNumbers": true}}})");
+    Show(
+        R"({"template": "Templates/UI/Slider", "components": {"Slider": {"min": 10, "max": 20, "wholeNumbers": true}}})");
     Press(kCenter + Vec2(5, 0));
     EXPECT_EQ(Get<Slider>("Slider").GetValue(), 15);
     EXPECT_EQ(Get<Image>("Fill").FillAmount(), 0.5f);
@@ -48,7 +49,8 @@ class ScrollViewTest : public UiTest {
 protected:
     ScrollView& ShowList(int height) {
         Show(Format(R"({{"template": "Templates/UI/ScrollView", "overrides": {{"Content": {{"children": [
-            {{"name": "Row", "components": {{"Rect": {{"size": [600, {0}]}}}}}}]}}}}}})", height));
+            {{"name": "Row", "components": {{"Rect": {{"size": [600, {0}]}}}}}}]}}}}}})",
+                    height));
         return Get<ScrollView>("ScrollView");
     }
 };
