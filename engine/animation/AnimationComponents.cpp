@@ -5,6 +5,7 @@
 #include "engine/animation/rig/AimSolvers.h"
 #include "engine/animation/rig/LimbSolver.h"
 #include "engine/animation/rig/MultiAimConstraint.h"
+#include "engine/animation/rig/RagdollBlender.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterAnimationComponents(ComponentRegistry& registry) {
     registry.Add<Animator, LegacyAnimation>();
     registry.Add<MultiAimConstraint, AimIK, LookAtIK, LimbSolver>();
+    registry.Add<RagdollBlender, BodyPartCollider>();
 }
 
 }  // namespace engine
