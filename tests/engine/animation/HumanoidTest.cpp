@@ -37,7 +37,9 @@ protected:
         RunFrames(1);
     }
 
-    static void AddGround() { Build(R"({"position": [0, -1, 0], "components": {"BoxCollider": {"size": [99, 2, 99]}}})"); }
+    static void AddGround() {
+        Build(R"({"position": [0, -1, 0], "components": {"BoxCollider": {"size": [99, 2, 99]}}})");
+    }
 
     SceneObject& Bone(std::string_view name) const { return *m_figure->FindDescendant(name); }
     float Gap(std::string_view a, std::string_view b) const {
@@ -72,7 +74,8 @@ TEST_F(HumanoidTest, InEveryStateTheLimbsReachAndTheWeaponStaysInBothHands) {
             m_animator->CrossFade(stateName, 0);
             RunFor(0.3f);
             SCOPED_TRACE(std::string(name) + " " + stateName);
-            EXPECT_LT(std::min(Gap("LeftHand", "ForeGrip"), Gap("LeftHand", "LeftHandTarget")), state.overlay ? 0.4f : 0.12f);
+            EXPECT_LT(std::min(Gap("LeftHand", "ForeGrip"), Gap("LeftHand", "LeftHandTarget")),
+                      state.overlay ? 0.4f : 0.12f);
             EXPECT_LT(Gap("LeftFoot", "LeftFootTarget"), 0.12f);
             EXPECT_LT(Gap("RightFoot", "RightFootTarget"), 0.12f);
         }
