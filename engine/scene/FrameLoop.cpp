@@ -31,12 +31,12 @@ void FrameLoop::RunFrame() {
     world.Updates().RunStarts();
 
     RunPhysicsSteps();
-    Run(Phase::AfterPhysics);
 
     world.Updates().RunUpdates();
     Scheduler::RunDueCalls();
     world.Routines().ResumeAfterUpdate();
     Run(Phase::Tweens);
+    Run(Phase::Interpolation);
     Run(Phase::Animation);
     Run(Phase::Constraints);
     world.Updates().RunLateUpdates();

@@ -8,11 +8,11 @@ namespace engine {
 
 /// The places in a frame where the engine's systems do their work, in the order they come.
 enum class Phase {
-    Input,         ///< after the dispatcher
-    Pointer,       ///< the UI routes the pointer; pending starts follow
-    PhysicsStep,   ///< in every step, after `FixedUpdate`: integration, then contacts
-    AfterPhysics,  ///< once a frame: bodies are interpolated; `Update`, delayed calls and routines follow
-    Tweens,
+    Input,          ///< after the dispatcher
+    Pointer,        ///< the UI routes the pointer; pending starts follow
+    PhysicsStep,    ///< in every step, after `FixedUpdate`: integration, then contacts
+    Tweens,         ///< after `Update`, delayed calls and routines
+    Interpolation,  ///< dynamic bodies are placed between their last two steps
     Animation,
     Constraints,  ///< what bends the animated pose; `LateUpdate` follows
     Cameras,

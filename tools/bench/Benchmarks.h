@@ -22,5 +22,6 @@ void Measure(std::string_view label, int repeats, const engine::Action& step);
 
 void FrameOverhead();
 void InventorySave();
+void PhysicsLoad();
 
 }  // namespace bench

@@ -16,6 +16,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"frame", FrameOverhead},
     {"save", InventorySave},
+    {"physics", PhysicsLoad},
 };
 
 }  // namespace

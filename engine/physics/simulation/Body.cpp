@@ -11,8 +11,13 @@ constexpr float kMoveTolerance = 1e-4f;
 constexpr float kTurnTolerance = 1e-6f;
 constexpr float kPartTolerance = 5e-3f;
 
-constexpr float kSleepSpeed = 0.2f;
-constexpr float kSleepTurnRate = 0.6f;
+/// A body falls asleep after lingering near one pose. Its speed counts for little: a lying limb twitches, and would
+/// keep a whole heap awake.
+constexpr float kLingerDistance = 0.08f;
+constexpr float kLingerTurn = 0.1f;
+constexpr float kSleepSpeed = 1;
+constexpr float kSleepTurnRate = 5;
+
 /// The sphere that is swept ahead of a fast body stays clear of the ground it slides on.
 constexpr float kSweptShare = 0.8f;
 constexpr float kLightestMass = 1e-4f;
@@ -233,6 +238,13 @@ void Body::EndStep() {
     if (!m_awakeInStep && !m_native->isActive()) return;
     m_pose = FromBullet(m_native->getWorldTransform()).Shifted(-m_centerOfMass);
     m_rigidbody.m_velocity = {FromBullet(m_native->getLinearVelocity()), FromBullet(m_native->getAngularVelocity())};
+
+    if (AreNear(m_pose.position, m_lingering.position, kLingerDistance) &&
+        AreNear(m_pose.rotation, m_lingering.rotation, kLingerTurn)) {
+        return;
+    }
+    m_lingering = m_pose;
+    m_native->setDeactivationTime(0);
 }
 
 void Body::PlaceObject(float fraction) {

@@ -29,6 +29,8 @@ public:
     Simulation& Home() const { return *m_simulation; }
     /// How many objects lie above its own.
     int Depth() const;
+    /// Something kinematic that it carries must neither push it nor hold it: the two would chase each other for ever.
+    bool Carries(const SceneObject& object) const { return object.IsUnder(m_object); }
 
     /// Drops Bullet's body and the joints on it.
     void Invalidate();
@@ -76,6 +78,7 @@ private:
 
     Pose m_pose;
     Pose m_previous;
+    Pose m_lingering;
     Vec3 m_approachVelocity = kZero;
     bool m_awakeInStep = false;
 

@@ -73,6 +73,7 @@ bool Link::CanHold() const {
     const Body* connected = Body::Of(m_connected.rigidbody);
     const auto isElsewhere = [this](const Body* body) { return body && &body->Home() != m_simulation.get(); };
     if (own == connected || isElsewhere(own) || isElsewhere(connected)) return false;
+    if (!own && connected->Carries(m_joint.Object())) return false;
     const bool isTiedToWorld = m_connected.rigidbody.Id().IsEmpty();
     return IsEnabled(m_own.rigidbody) && (isTiedToWorld || IsEnabled(m_connected.rigidbody));
 }

@@ -13,7 +13,7 @@ PhysicsSystem::PhysicsSystem() : m_main(std::make_shared<Simulation>()) {
     m_phases += FrameLoop::At(Phase::PhysicsStep).Add([this] {
         if (stepsAutomatically) m_main->Step(Time::Delta());
     });
-    m_phases += FrameLoop::At(Phase::Tweens).Add([this] {
+    m_phases += FrameLoop::At(Phase::Interpolation).Add([this] {
         if (stepsAutomatically) m_main->PlaceObjects(Time::StepFraction());
     });
 }

@@ -85,7 +85,9 @@ bool Shape::Excludes(const Shape& other) const {
     const std::vector<Ref<Collider>>& ignored = m_collider.m_ignored;
     if (std::ranges::find(ignored, Ref(other.m_collider)) != ignored.end()) return true;
     const Body* body = DynamicBody();
-    return body && body->PassesThrough(other.m_rigidbody);
+    if (!body) return false;
+    return body->PassesThrough(other.m_rigidbody) ||
+           (!m_isTrigger && other.m_isObstacle && body->Carries(other.m_object));
 }
 
 Vec3 Shape::ApproachVelocity() const {

@@ -143,6 +143,14 @@ TEST_F(JointsTest, ARagdollHoldsTogetherAcrossChangesOfTheStep) {
     }
 }
 
+TEST_F(JointsTest, KinematicLimbsRideALooseBodyWithoutDrivingIt) {
+    Floor();
+    const std::vector<Ref<Rigidbody>> bodies = Ragdoll({0, 2, 0}).GetComponentsInChildren<Rigidbody>();
+    for (const Ref<Rigidbody> limb : bodies | std::views::drop(1)) limb->SetKinematic(true);
+    RunFor(4);
+    EXPECT_THAT(bodies.front()->WorldCenterOfMass(), IsNear(Vec3(0, 0.17f, 0), 0.05f));
+}
+
 TEST_F(JointsTest, TheSameRunTwiceGivesTheSamePoses) {
     const auto run = [this] {
         Floor();
