@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view kMainTex = "_MainTex";
     static constexpr std::string_view kBumpMap = "_BumpMap";
     static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kSkyQueue = 2500;
     static constexpr int kTransparentQueue = 3000;
 
     Color color;

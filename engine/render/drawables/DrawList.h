@@ -36,8 +36,8 @@ struct RibbonPoint {
     Color color;
 };
 
-/// Surfaces that have a shader of their own.
-enum class Surface { Plain, Water };
+/// Water ripples; the sky is beyond the fog.
+enum class Surface { Plain, Water, Sky };
 
 struct DrawOptions {
     Color tint;

@@ -11,7 +11,7 @@ public:
     /// One for each "material" number of the model; the default material stands in for any that is missing. They are
     /// shared with everything else that uses the same assets.
     std::vector<Asset<Material>> materials;
-    /// Tints this renderer alone.
+    /// Tints this renderer alone; an alpha below 1 fades it.
     Color color;
     bool castShadows = true;
 

@@ -10,7 +10,7 @@ struct Sky {
     /// Also the colour of the fog.
     Color horizon = Color::Hex(0xFCE9C8);
 
-    int clouds = 16;
+    int clouds = 26;
     Color cloudColor;
     Color cloudShade = Color::Hex(0xD5E2F2);
     int stars = 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/gl/Program.h"
+
+namespace engine::gl {
+
+/// Switches: LIT, SHADOWS, TEXTURE, BUMP, LAMPS, WATER, TRANSPARENT. LAMP_COUNT must be defined.
+extern const ShaderSource kSurfaceShader;
+extern const ShaderSource kShadowShader;
+/// Switches: TEXTURE, DISTANCE_FIELD, DESATURATE.
+extern const ShaderSource kFlatShader;
+extern const ShaderSource kNightVisionShader;
+
+}  // namespace engine::gl
