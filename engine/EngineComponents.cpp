@@ -5,11 +5,13 @@
 #include "engine/path/PathComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/animation/AnimationComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterRenderComponents(registry);
     RegisterCameraComponents(registry);
     RegisterPathComponents(registry);
     RegisterNavigationComponents(registry);

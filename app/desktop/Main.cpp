@@ -1,11 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/window/Window.h"
 #include "platform/device/UrlOpener.h"
 
-#include <chrono>
 #include <random>
-#include <thread>
 
 int main(int argc, char** argv) {
     return app::RunProgram("backblast", [&] {
@@ -15,9 +13,6 @@ int main(int argc, char** argv) {
             return;
 
         const app::GameRun run(options, [] { platform::UrlOpener::SetLauncher(platform::UrlOpener::LaunchOnDesktop); });
-        while (!engine::Application::IsQuitRequested()) {
-            engine::FrameLoop::RunFrame();
-            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / engine::Application::TargetFrameRate()));
-        }
+        engine::Window("Backblast").Run();
     });
 }

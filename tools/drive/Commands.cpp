@@ -7,6 +7,7 @@ void AddAllCommands(Driver& driver) {
     AddDeviceCommands(driver);
     AddStateCommands(driver);
     AddUiCommands(driver);
+    AddDrawCommands(driver);
     AddStatsCommand(driver);
 }
 

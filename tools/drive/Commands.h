@@ -15,6 +15,8 @@ void AddDeviceCommands(Driver& driver);
 void AddStateCommands(Driver& driver);
 /// tap
 void AddUiCommands(Driver& driver);
+/// screenshot, render
+void AddDrawCommands(Driver& driver);
 /// stats
 void AddStatsCommand(Driver& driver);
 

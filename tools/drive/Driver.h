@@ -8,6 +8,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+struct DrawFigures;
+}
+
 namespace drive {
 
 /// The game on a virtual clock, worked by text commands. It acts as a player does, through the pointer and the keys,
@@ -33,6 +37,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     /// Raised after each frame, with the milliseconds that it took.
     engine::Event<double>& FrameRan() { return m_frameRan; }
+    /// The same for each frame that `render on` draws.
+    engine::Event<double, const engine::DrawFigures&>& FrameDrawn() { return m_frameDrawn; }
 
     // The pointer, in the engine's pixels from the lower left. Each runs one frame.
     void PointerDown(engine::Vec2 position);
@@ -46,6 +52,7 @@ public:
 private:
     std::map<std::string, Command, std::less<>> m_commands;
     engine::Event<double> m_frameRan;
+    engine::Event<double, const engine::DrawFigures&> m_frameDrawn;
     app::GameRun m_run;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/scene/Search.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Samples.h"
@@ -12,7 +13,13 @@ namespace {
 struct Measurements {
     Samples simulation;
     Samples drawing;
+    Samples draws;
+    Samples triangles;
 };
+
+int RoundedMean(const Samples& samples) {
+    return engine::RoundToInt(samples.Summary()["mean"].AsFloat());
+}
 
 double ResidentMegabytes() {
     double pages = 0;
@@ -26,12 +33,19 @@ double ResidentMegabytes() {
 void AddStatsCommand(Driver& driver) {
     const auto measurements = std::make_shared<Measurements>();
     driver.FrameRan().Add([measurements](double milliseconds) { measurements->simulation.Add(milliseconds); });
+    driver.FrameDrawn().Add([measurements](double milliseconds, const engine::DrawFigures& figures) {
+        measurements->drawing.Add(milliseconds);
+        measurements->draws.Add(figures.draws);
+        measurements->triangles.Add(figures.triangles);
+    });
     driver.AddCommand("stats", [measurements](Arguments&) {
         const Measurements taken = std::exchange(*measurements, {});
         return engine::ValueMap{{"frames", taken.simulation.Count()},
                                 {"simMs", taken.simulation.Summary()},
                                 {"renderMs", taken.drawing.Summary()},
-                                {"objects", engine::CountObjects()},
+                                {"draws", RoundedMean(taken.draws)},
+{"triangles", RoundedMean(taken.triangles)},
+{"objects", engine::CountObjects()},
                                 {"rssMb", ResidentMegabytes()}};
     });
 }
