@@ -1,10 +1,10 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/animation/AnimationComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 

@@ -32,7 +32,8 @@ Display::Video::Video(bool offscreen) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
-        throw DisplayError(offscreen ? std::string("cannot draw: ") + SDL_GetError() : "there is no display to open a window on");
+        throw DisplayError(offscreen ? std::string("cannot draw: ") + SDL_GetError()
+                                     : "there is no display to open a window on");
     }
 }
 
@@ -60,9 +61,11 @@ void Display::Open(const std::string& title, glm::ivec2 size, std::uint32_t flag
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
-    m_window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL),
+    m_window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 flags | SDL_WINDOW_OPENGL),
                 &SDL_DestroyWindow};
     if (m_window) m_context = {SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext};
     if (!m_context) throw DisplayError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());

@@ -120,7 +120,8 @@ void Window::ReportSize() const {
     Screen::SetSize(std::max(size.x, 1), std::max(size.y, 1));
 
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_display.NativeWindow()), &mode) == 0 && mode.refresh_rate > 0) {
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_display.NativeWindow()), &mode) == 0 &&
+        mode.refresh_rate > 0) {
         Screen::SetRefreshRate(mode.refresh_rate);
     }
 }
@@ -134,7 +135,8 @@ void Window::Present() {
 // Not every driver waits for the display, and a late frame is not made up for.
 void Window::WaitForNextFrame() {
     const int target = Application::TargetFrameRate();
-    const std::chrono::nanoseconds period = std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : Screen::RefreshRate());
+    const std::chrono::nanoseconds period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : Screen::RefreshRate());
     m_nextFrame = std::max(m_nextFrame + period, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(m_nextFrame);
 }

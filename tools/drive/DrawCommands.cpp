@@ -25,7 +25,8 @@ void DrawAndMeasure(Driver& driver) {
 void AddDrawCommands(Driver& driver) {
     driver.AddAction("screenshot", [](Arguments& arguments) {
         const std::string file = arguments.Rest("a file");
-        if (!engine::ReplaceFile(file, OffscreenDisplay().Capture().EncodePng())) throw CommandError("cannot write " + file);
+        if (!engine::ReplaceFile(file, OffscreenDisplay().Capture().EncodePng()))
+            throw CommandError("cannot write " + file);
     });
 
     const auto isRendering = std::make_shared<bool>(false);

@@ -44,8 +44,8 @@ void AddStatsCommand(Driver& driver) {
                                 {"simMs", taken.simulation.Summary()},
                                 {"renderMs", taken.drawing.Summary()},
                                 {"draws", RoundedMean(taken.draws)},
-{"triangles", RoundedMean(taken.triangles)},
-{"objects", engine::CountObjects()},
+                                {"triangles", RoundedMean(taken.triangles)},
+                                {"objects", engine::CountObjects()},
                                 {"rssMb", ResidentMegabytes()}};
     });
 }

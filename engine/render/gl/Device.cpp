@@ -19,7 +19,8 @@ void UploadPixels(const Bitmap& bitmap) {
                      Premultiplied(bitmap.bytes).data());
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 bitmap.bytes.data());
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -44,7 +45,8 @@ Device::Device() {
     for (const Sampling sampling : EnumValues<Sampling>()) {
         const GLuint sampler = m_samplers[static_cast<std::size_t>(sampling)];
         const GLint wrap = sampling == Sampling::Repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling == Sampling::Flat ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            sampling == Sampling::Flat ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     }

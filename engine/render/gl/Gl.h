@@ -5,7 +5,6 @@
 #include "engine/core/Color.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/mat3x3.hpp>
 
 namespace engine::gl {

@@ -105,7 +105,8 @@ void ScenePass::ChooseLights(const Frustum& view, Vec3 eye) {
             m_lamps.push_back(light);
         }
     }
-    std::ranges::stable_sort(m_lamps, {}, [&](const Light* lamp) { return glm::distance(lamp->Object().Position(), eye); });
+    std::ranges::stable_sort(m_lamps, {},
+                             [&](const Light* lamp) { return glm::distance(lamp->Object().Position(), eye); });
     m_lamps.resize(std::min(m_lamps.size(), kLampCount));
 }
 
@@ -183,7 +184,9 @@ unsigned ScenePass::VariantFor(const DrawList::Item& item) const {
     if (material.mainTexture) variant |= item.options.surface == Surface::Water ? kWater : kTexture;
     if (!material.lit) return variant;
 
-    const auto reaches = [&](const Light* lamp) { return DistanceTo(item.bounds, lamp->Object().Position()) < lamp->range; };
+    const auto reaches = [&](const Light* lamp) {
+        return DistanceTo(item.bounds, lamp->Object().Position()) < lamp->range;
+    };
     if (material.bumpMap) variant |= kBump;
     if (isOpaque && m_shadowed && m_shadowed->Touches(item.bounds)) variant |= kShadows;
     if (isOpaque && std::ranges::any_of(m_lamps, reaches)) variant |= kLamps;
@@ -203,10 +206,12 @@ void ScenePass::DrawItem(const DrawList::Item& item) {
     SetCulling(!material.doubleSided && !item.isSheet, item.matrix);
 
     const Mat4& matrix = item.matrix;
-    const Vec4 traits(material.gloss, blend != Blend::Additive, item.options.surface != Surface::Sky, Handedness(matrix));
+    const Vec4 traits(material.gloss, blend != Blend::Additive, item.options.surface != Surface::Sky,
+                      Handedness(matrix));
     m_programs.Use(VariantFor(item))
-        .SetDrawValues(std::array{matrix[0], matrix[1], matrix[2], matrix[3], (material.color * item.options.tint).Rgba(),
-                                  Vec4(material.tiling, material.offset), traits});
+        .SetDrawValues(std::array{matrix[0], matrix[1], matrix[2], matrix[3],
+                                  (material.color * item.options.tint).Rgba(), Vec4(material.tiling, material.offset),
+                                  traits});
     m_device.DrawSection(*item.mesh, item.section);
 }
 

@@ -3,8 +3,7 @@
 namespace engine::gl {
 
 // A software rasteriser pays for every fragment and every varying, so all that can be is worked out for each vertex.
-const ShaderSource kSurfaceShader{
-    .shared = R"(
+const ShaderSource kSurfaceShader{.shared = R"(
 struct Lamp {
     vec4 position;   // w: 1 / range
     vec4 direction;  // w: the cosine at the cone's edge
@@ -46,7 +45,7 @@ float SunShare(vec3 normal) {
     return facing * 1.5 / (facing + 0.5);
 }
 )",
-    .vertex = R"(
+                                  .vertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -94,7 +93,7 @@ void main() {
 #endif
 }
 )",
-    .fragment = R"(
+                                  .fragment = R"(
 uniform sampler2D u_texture;
 uniform sampler2D u_bumpMap;
 uniform highp sampler2DShadow u_shadowMap;

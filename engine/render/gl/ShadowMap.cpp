@@ -62,7 +62,8 @@ void ShadowMap::Update(const DrawList& list, Quat sunRotation, float distance) {
 
 bool ShadowMap::Follow(const DrawList& list, Quat sunRotation, float distance) {
     const Quat toSunSpace = glm::conjugate(sunRotation);
-    const Vec3 wanted = toSunSpace * (list.CameraPosition() + list.CameraRotation() * kForward * (distance * kCentreAhead));
+    const Vec3 wanted =
+        toSunSpace * (list.CameraPosition() + list.CameraRotation() * kForward * (distance * kCentreAhead));
     if (sunRotation == m_coverage.sunRotation && distance == m_coverage.width &&
         glm::distance(wanted, m_coverage.centre) < distance * kAllowedStray) {
         return false;

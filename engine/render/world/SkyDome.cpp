@@ -39,7 +39,8 @@ void AddGradient(Mesh& mesh, const Sky& sky) {
     };
     for (std::size_t ring = 1; ring < kRingElevations.size(); ++ring) {
         for (int side = 0; side < kSides; ++side) {
-            mesh.AddPolygon(std::array{corner(side, ring - 1), corner(side, ring), corner(side + 1, ring), corner(side + 1, ring - 1)});
+            mesh.AddPolygon(std::array{corner(side, ring - 1), corner(side, ring), corner(side + 1, ring),
+                                       corner(side + 1, ring - 1)});
         }
     }
 }
