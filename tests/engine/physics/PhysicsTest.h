@@ -4,8 +4,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/drawables/MeshRenderer.h"
-#include "engine/render/world/Terrain.h"
 #include "tests/support/EngineTest.h"
 
 namespace tests {
@@ -15,11 +13,6 @@ using namespace engine;
 class PhysicsTest : public EngineTest {
 protected:
     static constexpr float kStep = 0.02f;
-
-    void OnLaunch() override {
-        ComponentRegistry& registry = ComponentRegistry::Instance();
-        if (!registry.Find("Terrain")) registry.Add<Terrain, MeshRenderer>();
-    }
 
     /// Its top is at height 0.
     static SceneObject& Floor() {
