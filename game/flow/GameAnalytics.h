@@ -15,7 +15,7 @@ public:
     /// Sends Firebase the state's event for the current level, and its milestone if the level has one.
     void Send(LevelState state, ValueMap parameters);
     /// Sends the attribution service "level12_start" and its like.
-    static void SendAttribution(int levelNumber, std::string_view type);
+    static void SendAttribution(int levelNumber, const std::string& type);
     static void SendAdRevenue(double revenue);
 
     /// Real seconds since the level's start was reported.

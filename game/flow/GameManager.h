@@ -60,7 +60,8 @@ public:
     static int LevelNumber() { return LastCompletedLevel() + 1; }
     bool IsTutorialLevel() const { return TutorialLevelEnabled && LastCompletedLevel() == 0; }
 
-    /// Ends the level as lost, with `text` on the defeat screen, and reports the reason.
+    /// Ends the level as lost, with `text` on the defeat screen, and reports the reason. A second loss is only
+    /// reported, and one after a win is ignored.
     void FailLevel(FailReason reason, const std::string& text);
     void RetryGame();
     void SettingsRestart();
@@ -82,7 +83,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -103,8 +103,6 @@ private:
 
     GameAnalytics m_analytics;
     engine::RoutineHandle m_pauseRoutine;
-    engine::Subscriptions m_subscriptions;
-    bool m_retryPending = false;
 };
 
 }  // namespace Managers

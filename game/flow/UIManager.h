@@ -17,6 +17,9 @@ namespace Managers {
 /// delays and fades run in real time. Any callback may be empty.
 class UIManager : public Utilities::SingletonBehaviour<UIManager> {
 public:
+    /// What every win pays before its bonuses.
+    static constexpr int kLevelCompleteMoney = 1000;
+
     Ref<engine::CanvasGroup> _fade;
     Ref<Views::MapView> _mapView;
     /// The parent of what shows during a level.

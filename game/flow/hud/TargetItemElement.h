@@ -30,7 +30,6 @@ public:
     Ref<engine::Image> targetIcon;
     /// The done mark.
     Ref<engine::Image> DestroyedIcon;
-    TargetUIs TargetType = TargetUIs::Empty;
 
     static void Describe(engine::Fields<TargetItemElement>& fields);
 

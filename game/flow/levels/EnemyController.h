@@ -23,6 +23,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Of `object`, whose wave may not be open yet, and of what is switched on below it.
+    void CollectSpawners(SceneObject& object);
 };
 
 }  // namespace Controller

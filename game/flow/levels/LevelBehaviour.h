@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+struct Sky;
+}
+
 namespace Behaviours {
 
 /// The root of a level template, reached as `LevelManager::CurrentLevel`. It sets the scene for the level, and is the
@@ -14,6 +18,8 @@ public:
     LevelTypes LevelTimeType = LevelTypes::Day;
     float directionLightValue = 1.1f;
     Vec3 DirectionLightRotation{120, 120, 0};
+    /// Its own sky by day, in place of one of the level manager's.
+    Asset<engine::Sky> daySky;
     /// The first explosion sets off the alarm, if the remote switch allows it.
     bool AlertSound = false;
     Event<bool> Completed;
@@ -23,8 +29,10 @@ public:
     void LevelInitiate();
     /// Ends the level. Only the first report counts.
     void LevelCompleteState(bool success);
-    /// Whether it has been won or lost.
-    bool IsDecided() const { return m_decided; }
+    /// Ends it without a result, when the player gives it up.
+    void Abandon();
+    bool IsDecided() const { return m_outcome != Outcome::Open; }
+    bool IsLost() const { return m_outcome == Outcome::Lost; }
 
     /// Sets the sun, the sky and the ambient light for the time of day, which is random on a looped level.
     void DayModeState();
@@ -32,7 +40,9 @@ public:
     static void ChangeAmbientColor(int r, int g, int b);
 
 private:
-    bool m_decided = false;
+    enum class Outcome { Open, Won, Lost, Abandoned };
+
+    Outcome m_outcome = Outcome::Open;
 };
 
 }  // namespace Behaviours

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-#include <optional>
+#include <vector>
 
 namespace Managers {
 
@@ -15,6 +15,6 @@ struct Level {
 
 /// The enabled names of `{"<member>": [{"Name", "Enabled", "Order"}, ...]}`, by rising order. None when the text is
 /// empty, or is no such list, which is logged.
-std::optional<std::vector<std::string>> ParseLevelList(std::string_view json, std::string_view member);
+std::vector<std::string> ParseLevelList(std::string_view json, std::string_view member);
 
 }  // namespace Managers

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The inventory ids that code names. The whole catalogue is under assets/Items.
+/// The inventory ids that code names. The whole catalogue is the template "Templates/Game/Shop".
 namespace game::HollinItemIds {
 
 inline constexpr const char* QpPlayerCoin = "qp-Player-Coin";

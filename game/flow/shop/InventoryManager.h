@@ -17,7 +17,7 @@ public:
     static void RemoveItem(const std::string& itemId, int quantity);
     static bool CheckInventory(const std::string& itemId);
     static int GetQuantity(const std::string& itemId);
-    /// None unless it is owned.
+    /// The shop's record of it, if it is sold there. None unless it is owned.
     static Asset<Models::Item> GetItemData(const std::string& itemId);
 
     static void AddCoin(int quantity);

@@ -32,7 +32,6 @@ protected:
 
 private:
     void OnHold();
-    void OnSearchedLongEnough();
     void ShowOnly(Ref<SceneObject> hint);
 
     /// The player has once searched in vain, and is from then on pointed at the enemy straight away.

@@ -58,7 +58,7 @@ private:
     };
 
     Stock& StockOf(const Template& source);
-    SceneObject& AddFreeCopy(Stock& stock);
+    void AddFreeCopy(Stock& stock);
     int TimesSpawned(Ref<SceneObject> object) const;
     bool Park(Ref<SceneObject> object);
     engine::Routine RecycleDelay(Ref<SceneObject> object, float delay);

@@ -10,6 +10,7 @@ namespace Vessmer::Core {
 /// dropped, and its callback with it.
 class ViewModelBase : public engine::Component {
 public:
+    /// The one on this object when not set.
     Ref<Core::View> view;
 
     static void Describe(engine::Fields<ViewModelBase>& fields);

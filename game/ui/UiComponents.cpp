@@ -1,0 +1,28 @@
+#include "game/ui/UiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/ui/defeat/DefeatViewModel.h"
+#include "game/ui/map/MapView.h"
+#include "game/ui/settings/MapSettingsViewModel.h"
+#include "game/ui/settings/SettingsViewModel.h"
+#include "game/ui/startmenu/StartMenuViewModel.h"
+#include "game/ui/topbar/TopBarViewModel.h"
+#include "game/ui/victory/VictoryViewModel.h"
+
+namespace game {
+
+void RegisterUiComponents(engine::ComponentRegistry& registry) {
+    using namespace ViewModels;
+    using namespace Views;
+
+    registry.Add<UIModule, MapView>();
+    registry.Add<TopBarView, TopBarViewModel>();
+    registry.Add<StartMenuView, StartMenuViewModel>();
+    registry.Add<VictoryView, VictoryViewModel>();
+    registry.Add<DefeatView, DefeatViewModel>();
+    registry.Add<SettingsView, SettingsViewModel, MapSettingsView, MapSettingsViewModel>();
+
+    engine::Assets::RegisterType<Vessmer::Animations::ScaleAnimation>();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/ui/settings/MapSettingsView.h"
+
+namespace Views {
+
+void MapSettingsView::Describe(engine::Fields<MapSettingsView>& fields) {
+    fields.Extends<AnimatedView>();
+    fields.Add("closeButton", &MapSettingsView::closeButton);
+}
+
+}  // namespace Views
