@@ -10,6 +10,7 @@ void DeviceInfo::Describe(engine::Fields<DeviceInfo>& fields) {
     fields.Add("operatingSystem", &DeviceInfo::operatingSystem);
     fields.Add("language", &DeviceInfo::language);
     fields.Add("languageCode", &DeviceInfo::languageCode);
+    fields.Add("region", &DeviceInfo::region);
     fields.Add("advertisingId", &DeviceInfo::advertisingId);
     fields.Add("uniqueId", &DeviceInfo::uniqueId);
     fields.Add("dpi", &DeviceInfo::dpi);

@@ -14,6 +14,8 @@ struct DeviceInfo {
     /// The system language's English name and its code.
     std::string language;
     std::string languageCode;
+    /// The English name of the country that it is set to.
+    std::string region;
     std::string advertisingId;
     std::string uniqueId;
     float dpi = 0;
