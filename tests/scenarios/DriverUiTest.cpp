@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         m_options.scene = "Gallery";
         Launch();
+        Do("wait 0.1");
     }
 };
 

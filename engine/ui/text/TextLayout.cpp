@@ -11,6 +11,8 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 0.5f;
 // Shares of the font size.
 constexpr float kItalicSlant = 0.2f;
+/// Outlines would otherwise close the gaps between words.
+constexpr float kExtraWordGap = 0.08f;
 constexpr float kUnderlineDepth = 0.17f;
 constexpr float kUnderlineThickness = 0.07f;
 
@@ -47,7 +49,10 @@ void TextLayout::Shape() {
     m_spans = m_style.isRich ? ParseRichText(m_text, m_style.size) : std::vector<TextSpan>{{m_text, m_style.size}};
     for (const TextSpan& span : m_spans) {
         const Font* font = span.isBold || !m_style.font ? Font::Default().get() : m_style.font.get();
-        for (const Font::Glyph& glyph : font->Shape(span.text)) m_glyphs.push_back({glyph, &span, font});
+        for (Font::Glyph glyph : font->Shape(span.text)) {
+            if (span.text[glyph.byte] == ' ') glyph.advance += kExtraWordGap;
+            m_glyphs.push_back({glyph, &span, font});
+        }
         m_plainText += span.text;
     }
 }
