@@ -21,7 +21,8 @@ VirtualDisplay::~VirtualDisplay() {
 engine::Color VirtualDisplay::ColorAt(int x, int y) const {
     const std::optional<glm::ivec2> corner = WindowCorner();
     if (!corner) return engine::kBlack;
-    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), corner->x + x, corner->y + y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(m_display, DefaultRootWindow(m_display), corner->x + x, corner->y + y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return engine::kBlack;
     const auto rgb = static_cast<std::uint32_t>(XGetPixel(image, 0, 0));
     XDestroyImage(image);

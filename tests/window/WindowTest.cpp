@@ -32,8 +32,8 @@ TEST_F(WindowTest, ARealClickOnTheCloseButtonClosesTheDialog) {
 
     const VirtualDisplay display;
     const TemporaryFolder saves;
-    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", engine::ProgramFolder() / "backblast",
-                             "--scene", "Gallery", "--data-dir", saves.Path()});
+    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
+                             engine::ProgramFolder() / "backblast", "--scene", "Gallery", "--data-dir", saves.Path()});
     const auto showsGreenButton = [&] {
         const int besideTheLabel = play["x"].AsInt() - play["w"].AsInt() * 2 / 5;
         const engine::Color color = display.ColorAt(besideTheLabel, play["y"].AsInt());
