@@ -69,6 +69,7 @@ void AddPlayerOptions(CLI::App& cli, LaunchOptions& options) {
               [&](const std::string& text) { ReadSize(text, options.settings); });
     AddOption(cli, "--scene", "NAME", "Start in a sample scene",
               [&](const std::string& text) { options.scene = text; });
+    cli.add_flag("--console", options.debugConsole, "Start the debug console, which F1 then opens");
     AddOption(cli, "--set", "ASSET.FIELD=JSON", "Override a field of the asset Config/ASSET; repeatable",
               [&](const std::string& text) { options.settings.assets.overrides.push_back(ParseOverride(text)); });
 }

@@ -3,6 +3,7 @@
 #include "app/LoadTimeHooks.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
 #include "platform/Platform.h"
@@ -37,6 +38,7 @@ void SetUpDevice(const LaunchOptions& options) {
 GameRun::GameRun(const LaunchOptions& options, const engine::Action& prepare) : m_application(options.settings) {
     CheckOverrides(options.settings.assets);
     RegisterAllComponents();
+    if (options.debugConsole) engine::DebugConsole::Start();
     if (prepare) prepare();
     SetUpDevice(options);
 

@@ -14,6 +14,7 @@ struct LaunchOptions {
     /// Empty for the first scene of "Config/Scenes".
     std::string scene;
     bool offline = false;
+    bool debugConsole = false;
     /// Written before anything reads them.
     engine::ValueMap preferences;
 };

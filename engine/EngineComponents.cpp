@@ -1,6 +1,9 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/particles/ParticleComponents.h"
+#include "engine/video/VideoComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/path/PathComponents.h"
@@ -12,6 +15,9 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterParticleComponents(registry);
+    RegisterVideoComponents(registry);
     RegisterCameraComponents(registry);
     RegisterPathComponents(registry);
     RegisterNavigationComponents(registry);

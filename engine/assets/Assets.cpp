@@ -88,7 +88,7 @@ std::optional<Value> Assets::ReadJson(const std::string& path) {
 Value Assets::Extended(const Value& document, const LoadContext& context) {
     if (document["extends"].IsNone()) return document;
     const auto path = FromValue<std::string>(document["extends"], context.Member("extends"));
-    const std::optional<Value> base = ReadJson(path);
+    const Asset<Value> base = Find<Value>(path);
     if (!base) context.Member("extends").Fail(Format("no such asset: \"{0}\"", path));
     return Merged(*base, Without(document, "extends"));
 }

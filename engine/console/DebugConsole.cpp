@@ -1,5 +1,9 @@
 #include "engine/console/DebugConsole.h"
 
+#include "engine/console/ConsoleWindow.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameLoop.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -12,6 +16,15 @@ struct ConsoleState {
     bool open = false;
     std::vector<DebugRow> rows;
     std::vector<const OptionContainer*> containers;
+    std::optional<ConsoleWindow> window;
+    Subscriptions subscriptions;
+
+    void Update() {
+        if (Input::WasPressed(Key::F1)) open = !open;
+        if (open && !window) window.emplace();
+        if (open && !window->RunFrame()) open = false;
+        if (!open) window.reset();
+    }
 };
 
 ConsoleState& State() {
@@ -29,7 +42,9 @@ void OptionContainer::KeepFirst(std::size_t count) {
 }
 
 void DebugConsole::Start() {
-    State().running = true;
+    ConsoleState& state = State();
+    if (std::exchange(state.running, true)) return;
+    state.subscriptions += FrameLoop::At(Phase::Effects).Add(&state, &ConsoleState::Update);
 }
 
 bool DebugConsole::IsRunning() {

@@ -30,7 +30,7 @@ private:
 /// The testers' console: rows by category. Players never see it, as nothing of it shows until it is started.
 class DebugConsole {
 public:
-    /// From now on F1, or the tab at the screen's edge, opens it.
+    /// From now on F1 opens and closes it.
     static void Start();
     static bool IsRunning();
 

@@ -28,7 +28,7 @@ public:
     bool IsLooping() const { return m_looping; }
     void SetLooping(bool looping) { m_looping = looping; }
     const Asset<Texture>& TargetTexture() const { return m_target; }
-    /// The pictures are scaled to the texture's size.
+    /// One from `Texture::Create`; the pictures are scaled to its size.
     void SetTargetTexture(Asset<Texture> target);
 
     /// Opens the video, unless it is open or being opened.
@@ -66,6 +66,7 @@ private:
     bool m_playOnAwake = false;
     bool m_preparing = false;
     bool m_playWanted = false;
+    bool m_targetIsStale = false;
 };
 
 }  // namespace engine

@@ -23,5 +23,6 @@ void Measure(std::string_view label, int repeats, const engine::Action& step);
 void FrameOverhead();
 void InventorySave();
 void PhysicsLoad();
+void Particles();
 
 }  // namespace bench

@@ -17,6 +17,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"frame", FrameOverhead},
     {"save", InventorySave},
     {"physics", PhysicsLoad},
+    {"particles", Particles},
 };
 
 }  // namespace

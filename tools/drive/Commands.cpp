@@ -5,6 +5,7 @@ namespace drive {
 void AddAllCommands(Driver& driver) {
     AddPlayerCommands(driver);
     AddDeviceCommands(driver);
+    AddConsoleCommand(driver);
     AddStateCommands(driver);
     AddUiCommands(driver);
     AddDrawCommands(driver);

@@ -17,6 +17,8 @@ void AddStateCommands(Driver& driver);
 void AddUiCommands(Driver& driver);
 /// screenshot, render
 void AddDrawCommands(Driver& driver);
+/// console
+void AddConsoleCommand(Driver& driver);
 /// stats
 void AddStatsCommand(Driver& driver);
 

@@ -18,6 +18,7 @@ using engine::Vec2;
 app::LaunchOptions Driver::DefaultOptions() {
     app::LaunchOptions options;
     options.settings.virtualClockStart = engine::DateTime(2026, 1, 15, 12);
+    options.debugConsole = true;
     return options;
 }
 

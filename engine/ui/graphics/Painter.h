@@ -29,10 +29,10 @@ public:
     void DrawTexture(Rect rect, const Texture& texture, Color color, Rect uv = Batch2D::kWholeTexture);
     /// The part of `rect` that a clock's hand sweeps in that many turns from twelve; negative turns run backwards.
     void DrawSector(Rect rect, float turns, Color color, const Paint& paint);
-
-private:
+    /// The corners in order around the quad.
     void DrawQuad(std::array<Vertex2D, 4> corners, Paint paint);
 
+private:
     Batch2D& m_batch;
     Setting m_setting;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterVideoComponents(ComponentRegistry& registry);
+
+}  // namespace engine
