@@ -2,14 +2,14 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
-#include "engine/particles/ParticleComponents.h"
-#include "engine/video/VideoComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/particles/ParticleComponents.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/window/Window.h"
 #include "platform/device/UrlOpener.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
             return;
 
         const app::GameRun run(options, [] { platform::UrlOpener::SetLauncher(platform::UrlOpener::LaunchOnDesktop); });
-        engine::Window("Backblast").Run();
+        engine::Window window("Backblast");
+        engine::SoundDevice::Open();
+        window.Run();
     });
 }

@@ -28,10 +28,11 @@ struct Header {
 
     static Header For(std::uint32_t sampleRate, std::uint32_t sampleCount) {
         const std::uint32_t dataBytes = sampleCount * kBytesPerSample;
-        return {.bytesAfterThis = static_cast<std::uint32_t>(sizeof(Header) - offsetof(Header, waveAndFormat) + dataBytes),
-                .sampleRate = sampleRate,
-                .bytesPerSecond = sampleRate * kBytesPerSample,
-                .dataBytes = dataBytes};
+        return {
+            .bytesAfterThis = static_cast<std::uint32_t>(sizeof(Header) - offsetof(Header, waveAndFormat) + dataBytes),
+            .sampleRate = sampleRate,
+            .bytesPerSecond = sampleRate * kBytesPerSample,
+            .dataBytes = dataBytes};
     }
 
     std::uint32_t SampleCount() const { return dataBytes / kBytesPerSample; }

@@ -39,7 +39,9 @@ void Swarm::Age(float seconds) {
 void Swarm::Emit(const Stretch& stretch, RandomStream& random) {
     const Emitter& emitter = *m_emitter;
     const double length = stretch.to - stretch.from;
-    const auto when = [&](double second) { return length > 0 ? static_cast<float>((second - stretch.from) / length) : 1; };
+    const auto when = [&](double second) {
+        return length > 0 ? static_cast<float>((second - stretch.from) / length) : 1;
+    };
 
     const double begin = emitter.delay;
     if ((stretch.isFirst || begin > stretch.from) && begin <= stretch.to) {

@@ -12,7 +12,8 @@ namespace {
 engine::Wave ToWave(const sounds::Samples& samples) {
     engine::Wave wave{sounds::kSampleRate};
     for (const float sample : samples) {
-        wave.samples.push_back(static_cast<std::int16_t>(std::lround(sample * std::numeric_limits<std::int16_t>::max())));
+        wave.samples.push_back(
+            static_cast<std::int16_t>(std::lround(sample * std::numeric_limits<std::int16_t>::max())));
     }
     return wave;
 }

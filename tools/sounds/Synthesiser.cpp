@@ -134,7 +134,7 @@ Samples Synthesise(const Tone& tone, const Stroke& stroke) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float time = SecondAt(i);
         // Each beat of a tremolo rises fast and dies away slowly, like a rotor's slap or a piston's knock.
-        const float beat = 0.5f + 0.5f * std::cos(kTurn * std::sqrt(std::fmod(time * tone.tremolo.rate, 1.0f) ));
+        const float beat = 0.5f + 0.5f * std::cos(kTurn * std::sqrt(std::fmod(time * tone.tremolo.rate, 1.0f)));
         samples[i] *= (tone.sound ? 1 : envelope.At(time)) * (1 - tone.tremolo.depth * beat);
     }
     Normalise(samples, tone.gain);

@@ -65,7 +65,8 @@ TEST_F(DebugConsoleTest, ValuesKeepTheirKind) {
     EXPECT_EQ(DebugRow::View<Mood>("", "", [] { return Mood::Cross; }).read(), Value("Cross"));
 
     std::optional<std::string> tag;
-    const DebugRow row = DebugRow::View<decltype(tag)>("", "", [&] { return tag; }, [&](auto text) { tag = text; });
+    const DebugRow row = DebugRow::View<decltype(tag)>(
+        "", "", [&] { return tag; }, [&](auto text) { tag = text; });
     EXPECT_TRUE(row.read().IsNone());
     row.write("test");
     EXPECT_EQ(tag, "test");
@@ -86,10 +87,13 @@ TEST_F(DebugConsoleTest, OpensOnlyOnceStartedAndThenKeepsThePointerFromTheGame) 
 TEST_F(DebugConsoleTest, ThePointerAndKeysWorkItsRowsAndAButtonMayRemoveItself) {
     std::string text;
     auto container = std::make_unique<OptionContainer>();
-    container->Add(DebugRow::Button("Ads", "Vanish", [&] { container.reset(); }, 1));
+    container->Add(DebugRow::Button(
+        "Ads", "Vanish", [&] { container.reset(); }, 1));
     DebugConsole::AddContainer(*container);
-    DebugConsole::Add(DebugRow::View<std::string>("Ads", "Tag", [&] { return text; }, [&](auto to) { text = to; }));
-    DebugConsole::Add(DebugRow::Button("Ads", "Fail", [] { throw std::runtime_error("no"); }, 2));
+    DebugConsole::Add(DebugRow::View<std::string>(
+        "Ads", "Tag", [&] { return text; }, [&](auto to) { text = to; }));
+    DebugConsole::Add(DebugRow::Button(
+        "Ads", "Fail", [] { throw std::runtime_error("no"); }, 2));
     DebugConsole::Start();
     Press(Key::F1);
 

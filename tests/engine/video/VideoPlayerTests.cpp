@@ -73,7 +73,8 @@ TEST_F(VideoPlayerTest, WhatIsNoVideoIsReportedOnce) {
     WriteAsset("Cut.mp4", promo.substr(0, promo.size() / 2));
     WriteAsset("Real.mp4", promo);
     WriteAsset("Playlist.mp4", "ffconcat version 1.0\nfile Real.mp4\n");
-    for (const char* url : {"", "Missing.mp4", "Empty.mp4", "Page.mp4", "Cut.mp4", "Playlist.mp4", "http://localhost/"}) {
+    for (const char* url :
+         {"", "Missing.mp4", "Empty.mp4", "Page.mp4", "Cut.mp4", "Playlist.mp4", "http://localhost/"}) {
         m_errors.clear();
         Player(url).Play();
         RunFrames(3);

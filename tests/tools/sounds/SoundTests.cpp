@@ -16,7 +16,8 @@ protected:
     /// By counting the rises through zero.
     static float PitchOf(const Samples& samples, float from, float to) {
         int rises = 0;
-        for (std::size_t i = SampleAt(from); i < SampleAt(to); ++i) rises += samples.at(i) <= 0 && samples.at(i + 1) > 0;
+        for (std::size_t i = SampleAt(from); i < SampleAt(to); ++i)
+            rises += samples.at(i) <= 0 && samples.at(i + 1) > 0;
         return static_cast<float>(rises) / (to - from);
     }
 };
@@ -25,7 +26,8 @@ TEST_F(SoundTest, NotesSoundAtTheirPitchAndTimeAndRepeatInALoop) {
     const Samples samples =
         Render(R"({"step": 0.5, "loop": 4, "layers": [{"notes": "A4 C#5 - Bb3", "sustain": 1, "decay": 0.01}]})");
     ASSERT_EQ(samples.size(), SampleAt(4));
-    for (const auto& [start, hertz] : {std::pair{0.0f, 440.0f}, {0.5f, 554.4f}, {1, 554.4f}, {1.5f, 233.1f}, {2, 440}}) {
+    for (const auto& [start, hertz] :
+         {std::pair{0.0f, 440.0f}, {0.5f, 554.4f}, {1, 554.4f}, {1.5f, 233.1f}, {2, 440}}) {
         EXPECT_NEAR(PitchOf(samples, start + 0.05f, start + 0.45f), hertz, 3) << start;
     }
 }
@@ -51,7 +53,8 @@ TEST_F(SoundTest, EveryPackagedSoundIsAudibleAndNeitherClipsNorClicks) {
         SCOPED_TRACE(path);
         const std::vector<std::int16_t> samples = Assets::Load<engine::AudioClip>(path)->ReadSamples().value().samples;
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(kFullScale / 4), testing::Lt(kFullScale * 0.95)));
+        EXPECT_THAT(std::max(-lowest, +highest),
+                    testing::AllOf(testing::Gt(kFullScale / 4), testing::Lt(kFullScale * 0.95)));
         EXPECT_LT(std::abs(std::reduce(samples.begin(), samples.end(), 0.0) / samples.size()), kFullScale * 0.02);
 
         if (Assets::Load<Recipe>(path)->loop > 0) {
