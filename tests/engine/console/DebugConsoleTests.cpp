@@ -11,8 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-enum class Mood { Calm, Cross };
-
 class DebugConsoleTest : public tests::EngineTest {
 protected:
     static std::vector<std::string> Shown() {
@@ -62,7 +60,7 @@ TEST_F(DebugConsoleTest, RowsAreGroupedAndOrderedAndContainersComeAndGo) {
 
 TEST_F(DebugConsoleTest, ValuesKeepTheirKind) {
     EXPECT_EQ(DebugRow::View<int>("", "", [] { return 3; }).read(), Value(3));
-    EXPECT_EQ(DebugRow::View<Mood>("", "", [] { return Mood::Cross; }).read(), Value("Cross"));
+    EXPECT_EQ(DebugRow::View<LogSeverity>("", "", [] { return LogSeverity::Warning; }).read(), Value("Warning"));
 
     std::optional<std::string> tag;
     const DebugRow row = DebugRow::View<decltype(tag)>(
