@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/LoadTimeHooks.h"
+#include "app/samples/RangeDirector.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/console/DebugConsole.h"
@@ -53,6 +54,7 @@ void RegisterAllComponents() {
     platform::RegisterPlatformComponents(registry);
     ZandrelGames::RegisterSdkComponents(registry);
     game::RegisterGameComponents(registry);
+    registry.Add<RangeDirector>();
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@ private:
 /// Times `step` that many times and prints its milliseconds under `label`.
 void Measure(std::string_view label, int repeats, const engine::Action& step);
 
+void CharacterAnimation();
 void FrameOverhead();
 void InventorySave();
 void PhysicsLoad();

@@ -14,6 +14,7 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
+    {"animation", CharacterAnimation},
     {"frame", FrameOverhead},
     {"save", InventorySave},
     {"physics", PhysicsLoad},
