@@ -1,0 +1,21 @@
+#include "game/enemies/EnemiesComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/enemies/cameras/AimReticle.h"
+#include "game/enemies/cameras/CameraManager.h"
+#include "game/enemies/cameras/SlowMotionManager.h"
+#include "game/enemies/covers/WPBehaviour.h"
+#include "game/enemies/soldiers/DamageManager.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/tanks/TankController.h"
+#include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/EnemySpawner.h"
+
+namespace game {
+
+void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
+    registry.Add<EnemyManager, EnemySpawner, DamageManager, EnemyAdvancedContoller, TankController>();
+    registry.Add<CameraManager, SlowMotionManager, AimReticle, WPBehaviour>();
+}
+
+}  // namespace game
