@@ -26,6 +26,7 @@ struct Codec<Spread> {
 
 enum class ParticleFacing {
     Free,       ///< a quad faces the camera and a model tumbles
+    Camera,     ///< a model turns its top to the camera, so half a ball serves for a whole one
     Motion,     ///< its height lies along its path
     Direction,  ///< a quad lies across the emitter's direction and a model stands along it
 };

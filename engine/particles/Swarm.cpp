@@ -12,6 +12,7 @@ constexpr float kLargestApparentSize = 0.8f;
 constexpr float kGoldenAngle = 137.508f;
 constexpr float kAroundJitter = 18;
 constexpr float kChainTipSize = 0.25f;
+constexpr float kChainScatter = 0.3f;
 constexpr float kChainTipLifetime = 0.7f;
 
 /// A direction whose angle from `axis` lies in `angle`, without crowding at the poles.
@@ -74,10 +75,10 @@ void Swarm::Spawn(const Stretch& stretch, float when, RandomStream& random) {
          .angle = random.Range(0.0f, 360.0f),
          .spin = emitter.spin.Draw(random),
          .size = emitter.size.Draw(random),
-         .color = emitter.colors[random.Range(0, static_cast<int>(emitter.colors.size()))]});
+         .color = emitter.colors[random.Range(0, static_cast<int>(emitter.colors.size()))]}, random);
 }
 
-void Swarm::Add(const Particle& root) {
+void Swarm::Add(const Particle& root, RandomStream& random) {
     if (root.lifetime <= 0) return;
     const auto links = static_cast<float>(m_emitter->chain);
     for (int index = 0; index < m_emitter->chain; ++index) {
@@ -87,6 +88,7 @@ void Swarm::Add(const Particle& root) {
         Particle& link = m_particles.emplace_back(root);
         link.velocity *= std::sqrt(outwards + 1 / links);
         link.size *= Lerp(1.0f, kChainTipSize, outwards);
+        if (index > 0) link.start += random.OnUnitSphere() * (link.size * kChainScatter);
         link.lifetime *= Lerp(1.0f, kChainTipLifetime, outwards);
     }
 }
@@ -105,12 +107,14 @@ Swarm::Look Swarm::LookOf(const Particle& particle, const EffectPose& pose, std:
     const Vec3 launch = frame.rotation * particle.velocity;
     const Vec3 velocity = launch * std::exp(-emitter.drag * age) + emitter.acceleration * travel.x;
     const Vec3 flown = frame.rotation * particle.start + launch * travel.x + emitter.acceleration * travel.y;
-    const bool followsPath = emitter.facing == ParticleFacing::Motion && Normalized(velocity) != kZero;
+    Vec3 heading = frame.rotation * emitter.direction;
+    if (emitter.facing == ParticleFacing::Motion && Normalized(velocity) != kZero) heading = Normalized(velocity);
 
     Vec3 position = frame.position + flown * frame.scale;
     float size = particle.size * emitter.sizeOverLife.Evaluate(life, 1) * frame.scale;
     if (viewer) {
         const float distance = glm::distance(position, *viewer);
+        if (emitter.facing == ParticleFacing::Camera && distance > kEpsilon) heading = (*viewer - position) / distance;
         if (emitter.clearOfCamera > 0) size *= InverseLerp(emitter.clearOfCamera / 4, emitter.clearOfCamera, distance);
         size = std::min(size, distance * kLargestApparentSize);
         // Drawn nearer and that much smaller, it looks the same but is not cut by the ground.
@@ -118,7 +122,7 @@ Swarm::Look Swarm::LookOf(const Particle& particle, const EffectPose& pose, std:
         position = Lerp(position, *viewer, nearer);
         size *= 1 - nearer;
     }
-    return {position, followsPath ? Normalized(velocity) : frame.rotation * emitter.direction,
+    return {position, heading,
             emitter.proportions * size, particle.angle + particle.spin * age,
             particle.color * emitter.colorOverLife.Evaluate(life)};
 }

@@ -72,7 +72,7 @@ private:
 
     void Spawn(const Stretch& stretch, float when, RandomStream& random);
     /// Adds a particle, or the chain that grows from it.
-    void Add(const Particle& root);
+    void Add(const Particle& root, RandomStream& random);
     Look LookOf(const Particle& particle, const EffectPose& pose, std::optional<Vec3> viewer) const;
     std::vector<MeshInstance> Instances(const EffectPose& pose, Vec3 viewer) const;
 
