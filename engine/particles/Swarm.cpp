@@ -75,7 +75,8 @@ void Swarm::Spawn(const Stretch& stretch, float when, RandomStream& random) {
          .angle = random.Range(0.0f, 360.0f),
          .spin = emitter.spin.Draw(random),
          .size = emitter.size.Draw(random),
-         .color = emitter.colors[random.Range(0, static_cast<int>(emitter.colors.size()))]}, random);
+         .color = emitter.colors[random.Range(0, static_cast<int>(emitter.colors.size()))]},
+        random);
 }
 
 void Swarm::Add(const Particle& root, RandomStream& random) {
@@ -122,8 +123,7 @@ Swarm::Look Swarm::LookOf(const Particle& particle, const EffectPose& pose, std:
         position = Lerp(position, *viewer, nearer);
         size *= 1 - nearer;
     }
-    return {position, heading,
-            emitter.proportions * size, particle.angle + particle.spin * age,
+    return {position, heading, emitter.proportions * size, particle.angle + particle.spin * age,
             particle.color * emitter.colorOverLife.Evaluate(life)};
 }
 
