@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// What every OpenGL ES 3.0 offers.
+constexpr int kSamples = 4;
+
 /// A software rasteriser allocates and frees its bins in every frame. Handing that memory back to the system each time
 /// makes frames take up to three times as long.
 void KeepFreedMemory() {
@@ -20,10 +23,17 @@ void KeepFreedMemory() {
     mallopt(M_TOP_PAD, 64 * kMegabyte);
 }
 
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 GraphicsConfig SupportedConfig() {
     const Asset<GraphicsConfig> authored = Assets::Find<GraphicsConfig>("Config/Graphics");
     GraphicsConfig config = authored ? *authored : GraphicsConfig();
-    config.antiAliasing = std::clamp(config.antiAliasing, 0, gl::Limit(GL_MAX_SAMPLES));
+    if (config.antiAliasing == AntiAliasing::Automatic) {
+        config.antiAliasing = IsSoftwareRasteriser() ? AntiAliasing::Filter : AntiAliasing::Multisample;
+    }
     config.shadowMapSize = std::clamp(config.shadowMapSize, 0, gl::Limit(GL_MAX_TEXTURE_SIZE));
     return config;
 }
@@ -62,7 +72,7 @@ public:
 private:
     void DrawIntoTexture(const Camera& camera) {
         if (!camera.targetTexture->IsRenderTarget()) return;
-        m_textureScene.Resize(camera.PixelSize(), m_config.antiAliasing);
+        m_textureScene.Resize(camera.PixelSize(), m_config.antiAliasing == AntiAliasing::Off ? 0 : kSamples);
         m_scenePass.Draw(camera, m_textureScene, true);
         m_textureScene.ResolveInto(m_device.TargetOf(*camera.targetTexture));
     }
@@ -73,14 +83,22 @@ private:
             m_frame.Bind();
             return gl::ClearColor(kBlack);
         }
-        m_screenScene.Resize(m_frame.Size(), m_config.antiAliasing);
+        m_screenScene.Resize(m_frame.Size(), m_config.antiAliasing == AntiAliasing::Multisample ? kSamples : 0);
         for (const Ref<Camera> camera : cameras) m_scenePass.Draw(*camera, m_screenScene, camera == cameras.front());
+        ApplyEffects();
+    }
 
+    void ApplyEffects() {
         const NightVisionEffect* nightVision = NightVisionEffect::Active();
-        if (nightVision) m_beforeEffect.Resize(m_frame.Size());
-        m_screenScene.ResolveInto(nightVision ? m_beforeEffect : m_frame);
+        const bool hasEffect = nightVision || m_config.antiAliasing == AntiAliasing::Filter;
+        if (hasEffect) m_beforeEffect.Resize(m_frame.Size());
+        m_screenScene.ResolveInto(hasEffect ? m_beforeEffect : m_frame);
         m_frame.Bind();
-        if (nightVision) m_flatPass.DrawNightVision(*nightVision, m_beforeEffect);
+        if (nightVision) {
+            m_flatPass.DrawNightVision(*nightVision, m_beforeEffect);
+        } else if (hasEffect) {
+            m_flatPass.DrawWithSoftEdges(m_beforeEffect);
+        }
     }
 
     GraphicsConfig m_config = SupportedConfig();

@@ -7,10 +7,13 @@
 
 namespace engine {
 
+/// `Filter` softens the edges of the finished picture. `Automatic` is that on a software rasteriser, where
+/// multisampling doubles the cost of a frame, and `Multisample` elsewhere.
+enum class AntiAliasing { Automatic, Multisample, Filter, Off };
+
 /// The asset "Config/Graphics".
 struct GraphicsConfig {
-    /// Samples a pixel; 0 turns anti-aliasing off.
-    int antiAliasing = 4;
+    AntiAliasing antiAliasing = AntiAliasing::Automatic;
     /// 0 turns shadows off.
     int shadowMapSize = 2048;
 

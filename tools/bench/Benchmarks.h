@@ -21,6 +21,7 @@ private:
 void Measure(std::string_view label, int repeats, const engine::Action& step);
 
 void CharacterAnimation();
+void Drawing();
 void FrameOverhead();
 void InventorySave();
 void PhysicsLoad();

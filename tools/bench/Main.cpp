@@ -15,6 +15,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"animation", CharacterAnimation},
+    {"draw", Drawing},
     {"frame", FrameOverhead},
     {"save", InventorySave},
     {"physics", PhysicsLoad},

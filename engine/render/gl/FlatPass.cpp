@@ -26,7 +26,7 @@ void ApplyClip(const std::optional<Rect>& clip, Vec2 targetSize) {
 FlatPass::FlatPass(Device& device)
     : m_device(device),
       m_programs(kFlatShader, {"TEXTURE", "DISTANCE_FIELD", "DESATURATE"}),
-      m_nightVision(kNightVisionShader, {}) {
+      m_nightVision(kNightVisionShader, {}), m_edgeFilter(kEdgeFilterShader, {}) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
@@ -48,15 +48,24 @@ void FlatPass::DrawBatch(const Batch2D& batch, Vec2 targetSize) {
 
 void FlatPass::DrawNightVision(const NightVisionEffect& effect, const ColorTarget& source) {
     const Vec2 size = source.Size();
-    Batch2D screen;
-    screen.AddRect({0, 0, size.x, size.y}, effect.color);
-    Begin(screen);
-    glDisable(GL_BLEND);
-
     Noise noise(static_cast<int>(Time::FrameCount()));
     const Vec2 grainShift = glm::floor(Vec2{noise.Between(0, kGrainRows), noise.Between(0, kGrainRows)});
     m_nightVision.Use(0).SetDrawValues(std::array{Vec4(size, 1, 0), Vec4(effect.gain, effect.grain, effect.vignette, 0),
                                                   Vec4(size / size.y * kGrainRows, grainShift)});
+    DrawWhole(source, effect.color);
+}
+
+void FlatPass::DrawWithSoftEdges(const ColorTarget& source) {
+    const Vec2 size = source.Size();
+    m_edgeFilter.Use(0).SetDrawValues(std::array{Vec4(size, 1, 0), Vec4(1.0f / size, 0, 0)});
+    DrawWhole(source, kWhite);
+}
+
+void FlatPass::DrawWhole(const ColorTarget& source, Color color) {
+    Batch2D screen;
+    screen.AddRect(Rect::FromCorners({}, source.Size()), color);
+    Begin(screen);
+    glDisable(GL_BLEND);
     m_device.BindTexture(kMainUnit, source.TextureName(), Sampling::Flat);
     m_device.DrawIndices(0, screen.Indices().size());
 }

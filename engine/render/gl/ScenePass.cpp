@@ -10,11 +10,11 @@
 namespace engine::gl {
 namespace {
 
-enum Switch : unsigned { kLit = 1, kShadows = 2, kTexture = 4, kBump = 8, kLamps = 16, kWater = 32, kTransparent = 64 };
+enum Switch : unsigned { kLit = 1, kShadows = 2, kTexture = 4, kBump = 8, kLamps = 16, kWater = 32, kTransparent = 64, kGloss = 128 };
 
 constexpr std::size_t kLampCount = 2;
 /// With a sky's usual light, a sun of intensity 1.1 shows level ground in about its own colour.
-constexpr float kSunStrength = 0.39f;
+constexpr float kSunStrength = 0.38f;
 constexpr float kFaintestShadowingSun = 0.05f;
 /// In texels of the shadow map.
 constexpr float kShadowStandOff = 1.2f;
@@ -74,7 +74,7 @@ void Clear(const Camera& camera, bool isFirst) {
 
 ScenePass::ScenePass(Device& device, int shadowMapSize)
     : m_device(device),
-      m_programs(kSurfaceShader, {"LIT", "SHADOWS", "TEXTURE", "BUMP", "LAMPS", "WATER", "TRANSPARENT"},
+      m_programs(kSurfaceShader, {"LIT", "SHADOWS", "TEXTURE", "BUMP", "LAMPS", "WATER", "TRANSPARENT", "GLOSS"},
                  Format("#define LAMP_COUNT {0}\n", kLampCount)) {
     if (shadowMapSize > 0) m_shadowMap.emplace(device, shadowMapSize);
 }
@@ -187,6 +187,7 @@ unsigned ScenePass::VariantFor(const DrawList::Item& item) const {
     const auto reaches = [&](const Light* lamp) {
         return DistanceTo(item.bounds, lamp->Object().Position()) < lamp->range;
     };
+    if (material.gloss > 0) variant |= kGloss;
     if (material.bumpMap) variant |= kBump;
     if (isOpaque && m_shadowed && m_shadowed->Touches(item.bounds)) variant |= kShadows;
     if (isOpaque && std::ranges::any_of(m_lamps, reaches)) variant |= kLamps;

@@ -70,9 +70,11 @@ void main() {
     vec3 normal = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * a_normal) * handedness;
     vec3 albedo = color.rgb * (1.0 - a_emission);
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * dot(normal.xz, toSun.xz));
+    vec3 sunColor = sunLight.rgb * albedo;
+#ifdef GLOSS
     vec3 halfway = normalize(normalize(eye.xyz - position) + toSun.xyz);
-    float glint = gloss * pow(max(dot(normal, halfway), 0.0), 16.0) * 1.5;
-    vec3 sunColor = sunLight.rgb * (albedo + glint);
+    sunColor += sunLight.rgb * (gloss * pow(max(dot(normal, halfway), 0.0), 16.0) * 1.5);
+#endif
 #ifndef BUMP
     sunColor *= SunShare(normal);
 #endif
@@ -258,6 +260,24 @@ void main() {
     vec2 fromCentre = v_uv * 2.0 - 1.0;
     light *= 1.0 - vignette * smoothstep(0.3, 1.5, dot(fromCentre, fromCentre));
     o_color = vec4(v_color.rgb * light + smoothstep(0.7, 1.1, light) * 0.7, 1.0);
+}
+)"};
+
+// Finds the direction of an edge from four diagonal samples and blurs along it.
+const ShaderSource kEdgeFilterShader{kFlatShared, kFlatVertex, R"(
+uniform sampler2D u_texture;
+out vec4 o_color;
+
+vec3 Seen(vec2 pixels) {
+    return textureLod(u_texture, v_uv + pixels * u_draw[1].xy, 0.0).rgb;
+}
+
+void main() {
+    float rising = dot(Seen(vec2(-0.5, 0.5)) - Seen(vec2(0.5, -0.5)), kLuminance);
+    float falling = dot(Seen(vec2(0.5, 0.5)) - Seen(vec2(-0.5, -0.5)), kLuminance);
+    vec2 along = vec2(rising + falling, rising - falling);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3;
+    o_color = vec4(0.5 * (Seen(along) + Seen(-along)), 1.0);
 }
 )"};
 

@@ -11,7 +11,7 @@ public:
     Color color = Color::Hex(0x5CFF6B);
     float gain = 3.2f;
     float grain = 0.12f;
-    float vignette = 0.85f;
+    float vignette = 0.75f;
 
     static void Describe(Fields<NightVisionEffect>& fields);
 

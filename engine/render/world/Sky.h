@@ -19,10 +19,10 @@ struct Sky {
     float discSize = 6;
 
     /// Multiplies the sun's own colour: blue makes moonlight of it.
-    Color sunTint = Color::Hex(0xFFEDBF);
+    Color sunTint = Color::Hex(0xFFEBB3);
     /// What falls on surfaces that face up and down, at full ambient light.
-    Color skyLight = Color::Hex(0x9CA5C2);
-    Color groundLight = Color::Hex(0x9A8C84);
+    Color skyLight = Color::Hex(0xA3ADD1);
+    Color groundLight = Color::Hex(0xBBA89B);
     /// Light that remains whatever the ambient light, so that the darkest night can be played.
     Color glow = kBlack;
 

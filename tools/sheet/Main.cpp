@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "engine/core/Files.h"
+#include "tools/sheet/Studio.h"
+
+#include <CLI/CLI.hpp>
+
+namespace sheet {
+namespace {
+
+struct Options {
+    std::string file;
+    std::vector<std::string> assets;
+    int cell = 320;
+    int columns = 5;
+    std::vector<float> yaws{35};
+    float pitch = 20;
+    float seconds = 0.2f;
+};
+
+/// Returns false when the command line was answered already.
+bool Parse(int argc, char** argv, Options& options) {
+    CLI::App cli("Draws models and templates side by side into one PNG.");
+    cli.option_defaults()->always_capture_default();
+    cli.add_option("file", options.file, "The PNG to write")->required();
+    cli.add_option("assets", options.assets, "Models, templates or folders of them: Models/Nature")->required();
+    cli.add_option("--cell", options.cell, "Pixels a picture")->check(CLI::Range(64, 2048));
+    cli.add_option("--columns", options.columns, "Pictures a row")->check(CLI::PositiveNumber);
+    cli.add_option("--yaw", options.yaws, "A picture from each of these angles; 0 is the front")->delimiter(',');
+    cli.add_option("--pitch", options.pitch, "How far the camera looks down");
+    cli.add_option("--seconds", options.seconds, "How long a template runs first")->check(CLI::Range(0.0f, 60.0f));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        cli.exit(answered);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ExpandFolders(const std::vector<std::string>& assets) {
+    std::vector<std::string> paths;
+    for (const std::string& asset : assets) {
+        const std::vector<std::string> inFolder = engine::Assets::List(asset);
+        if (inFolder.empty()) paths.push_back(asset);
+        paths.insert(paths.end(), inFolder.begin(), inFolder.end());
+    }
+    return paths;
+}
+
+engine::Bitmap DrawSheet(const Options& options) {
+    const std::vector<std::string> paths = ExpandFolders(options.assets);
+    const int count = static_cast<int>(paths.size() * options.yaws.size());
+    const int columns = std::min(count, options.columns);
+    engine::Bitmap sheet = engine::Bitmap::Blank(columns * options.cell, (count + columns - 1) / columns * options.cell);
+
+    Studio studio;
+    for (int next = 0; const std::string& path : paths) {
+        studio.Show(path, options.seconds);
+        for (const float yaw : options.yaws) {
+            sheet.Paste(studio.Photograph(yaw, options.pitch), next % columns * options.cell, next / columns * options.cell);
+            ++next;
+        }
+    }
+    return sheet;
+}
+
+}  // namespace
+}  // namespace sheet
+
+int main(int argc, char** argv) {
+    return app::RunProgram("backblast-sheet", [&] {
+        sheet::Options options;
+        if (!sheet::Parse(argc, argv, options)) return;
+
+        engine::AssetSettings assets = engine::AssetSettings::Packaged();
+        assets.overrides.push_back({"Config/Graphics", ValueMap{{"antiAliasing", "Multisample"}}});
+        const engine::Application application({.assets = assets,
+                                               .virtualClockStart = DateTime(),
+                                               .screenWidth = options.cell,
+                                               .screenHeight = options.cell});
+        app::RegisterAllComponents();
+        if (!engine::ReplaceFile(options.file, sheet::DrawSheet(options).EncodePng())) {
+            throw std::runtime_error("cannot write " + options.file);
+        }
+    });
+}
