@@ -14,12 +14,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"animation", CharacterAnimation},
-    {"draw", Drawing},
-    {"frame", FrameOverhead},
-    {"save", InventorySave},
-    {"physics", PhysicsLoad},
-    {"particles", Particles},
+    {"animation", CharacterAnimation}, {"draw", Drawing},        {"frame", FrameOverhead},
+    {"save", InventorySave},           {"physics", PhysicsLoad}, {"particles", Particles},
 };
 
 }  // namespace

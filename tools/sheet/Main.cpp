@@ -52,13 +52,15 @@ engine::Bitmap DrawSheet(const Options& options) {
     const std::vector<std::string> paths = ExpandFolders(options.assets);
     const int count = static_cast<int>(paths.size() * options.yaws.size());
     const int columns = std::min(count, options.columns);
-    engine::Bitmap sheet = engine::Bitmap::Blank(columns * options.cell, (count + columns - 1) / columns * options.cell);
+    engine::Bitmap sheet =
+        engine::Bitmap::Blank(columns * options.cell, (count + columns - 1) / columns * options.cell);
 
     Studio studio;
     for (int next = 0; const std::string& path : paths) {
         studio.Show(path, options.seconds);
         for (const float yaw : options.yaws) {
-            sheet.Paste(studio.Photograph(yaw, options.pitch), next % columns * options.cell, next / columns * options.cell);
+            sheet.Paste(studio.Photograph(yaw, options.pitch), next % columns * options.cell,
+                        next / columns * options.cell);
             ++next;
         }
     }

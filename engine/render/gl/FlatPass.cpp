@@ -26,7 +26,8 @@ void ApplyClip(const std::optional<Rect>& clip, Vec2 targetSize) {
 FlatPass::FlatPass(Device& device)
     : m_device(device),
       m_programs(kFlatShader, {"TEXTURE", "DISTANCE_FIELD", "DESATURATE"}),
-      m_nightVision(kNightVisionShader, {}), m_edgeFilter(kEdgeFilterShader, {}) {
+      m_nightVision(kNightVisionShader, {}),
+      m_edgeFilter(kEdgeFilterShader, {}) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);

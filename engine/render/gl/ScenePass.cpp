@@ -10,7 +10,16 @@
 namespace engine::gl {
 namespace {
 
-enum Switch : unsigned { kLit = 1, kShadows = 2, kTexture = 4, kBump = 8, kLamps = 16, kWater = 32, kTransparent = 64, kGloss = 128 };
+enum Switch : unsigned {
+    kLit = 1,
+    kShadows = 2,
+    kTexture = 4,
+    kBump = 8,
+    kLamps = 16,
+    kWater = 32,
+    kTransparent = 64,
+    kGloss = 128
+};
 
 constexpr std::size_t kLampCount = 2;
 /// With a sky's usual light, a sun of intensity 1.1 shows level ground in about its own colour.

@@ -3,6 +3,8 @@
 #include "engine/render/model/Noise.h"
 #include "engine/render/world/Terrain.h"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,8 @@ constexpr float kSteepSlope = 0.74f;
 /// A facet is divided until an area's edge is this near to a straight line within it, but not for ever.
 constexpr float kEdgeTolerance = 0.12f;
 constexpr int kMostDivisions = 3;
+/// Pieces overlap by this much, or the sky would sparkle through where a corner of one meets the side of another.
+constexpr float kOverlap = 0.004f;
 
 using Triangle = std::array<Vec3, 3>;
 
@@ -77,10 +81,12 @@ private:
     }
 
     void Emit(std::span<const Vec3> polygon, const TerrainArea* area) {
+        const Vec3 centre = std::accumulate(polygon.begin(), polygon.end(), kZero) / static_cast<float>(polygon.size());
         std::vector<Vertex> corners;
         for (const Vec3& point : polygon) {
             const Color color = Brightened(area ? *area->color : GroundColorAt(point), m_brightness);
-            corners.push_back({point, m_normal, OnGround(point) / m_terrain.detailSize, Pack(color)});
+            corners.push_back({point + Normalized(point - centre) * kOverlap, m_normal,
+                               OnGround(point) / m_terrain.detailSize, Pack(color)});
         }
         m_mesh.AddPolygon(corners);
     }

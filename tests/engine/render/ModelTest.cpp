@@ -32,7 +32,7 @@ TEST_F(ModelTest, EveryShapeIsAClosedSolidOfItsSize) {
     };
     const Case cases[] = {
         {R"({"box": [2, 4, 6], "base": true})", 48, {-1, 0, -3}, {1, 4, 3}},
-        {R"({"box": 2, "bevel": 0.5})", 16.0f / 3, Vec3(-1), Vec3(1)},
+        {R"({"box": 2, "bevel": 0.5})", 17.0f / 3, Vec3(-1), Vec3(1)},
         {R"({"box": [2, 2, 3], "axis": "z", "base": true, "taper": 0})", 4, {-1, -1, 0}, {1, 1, 3}},
         {R"({"wedge": 2})", 4, Vec3(-1), Vec3(1)},
         {R"({"cylinder": [1, 4], "axis": "x", "sides": 64})", 4 * kPi, {-2, -1, -1}, {2, 1, 1}},
@@ -42,9 +42,15 @@ TEST_F(ModelTest, EveryShapeIsAClosedSolidOfItsSize) {
         {R"({"capsule": [1, 4], "sides": 64})", 10 * kPi / 3, {-1, -2, -1}, {1, 2, 1}},
         {R"({"torus": [2, 1], "sides": 64})", 32.65f, {-3, -0.866f, -3}, {3, 0.866f, 3}},
         {R"({"lathe": [[1, 2], [1, 0]], "sides": 64})", 2 * kPi, {-1, 0, -1}, {1, 2, 1}},
-        {R"({"extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], "axis": "x"})", 4, {-0.5f, 0, 0}, {0.5f, 2, 3}},
+        {R"({"extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], "axis": "x"})",
+         4,
+         {-0.5f, 0, 0},
+         {0.5f, 2, 3}},
         {R"({"rod": [[0, 0, 0], [0, 0, 2]], "radius": 1, "sides": 64})", 2 * kPi, {-1, -1, 0}, {1, 1, 2}},
-        {R"({"box": 1, "at": [2, 0, 0], "mirror": "x", "repeat": {"count": 3, "step": [0, 2, 0]}})", 6, {-2.5f, -0.5f, -0.5f}, {2.5f, 4.5f, 0.5f}},
+        {R"({"box": 1, "at": [2, 0, 0], "mirror": "x", "repeat": {"count": 3, "step": [0, 2, 0]}})",
+         6,
+         {-2.5f, -0.5f, -0.5f},
+         {2.5f, 4.5f, 0.5f}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.json);
@@ -72,7 +78,8 @@ TEST_F(ModelTest, FaultsAreLoadErrorsThatSayWhere) {
         {R"({"box": 1, "mirror": "w"})", "axes are named"},
         {R"({"model": "Models/Loop"})", "Models/Loop.json"},
     };
-    for (const auto& each : cases) EXPECT_THAT([&] { Make(each.first); }, ThrowsMessage<AssetError>(HasSubstr(each.second)));
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { Make(each.first); }, ThrowsMessage<AssetError>(HasSubstr(each.second)));
 }
 
 TEST_F(ModelTest, EveryPackagedModelBuilds) {

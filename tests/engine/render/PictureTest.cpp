@@ -25,11 +25,13 @@ protected:
     }
 
     static Camera& AddCamera() {
-        return *Build(R"({"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {"clear": "Color"}}})").GetComponent<Camera>();
+        return *Build(R"({"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {"clear": "Color"}}})")
+                    .GetComponent<Camera>();
     }
 
     static MeshRenderer& AddGlowingBox(Vec3 position, Vec3 color) {
-        MeshRenderer& box = *Build(R"({"components": {"MeshRenderer": {"model": {"box": 2, "emissive": 1}}}})").GetComponent<MeshRenderer>();
+        MeshRenderer& box = *Build(R"({"components": {"MeshRenderer": {"model": {"box": 2, "emissive": 1}}}})")
+                                 .GetComponent<MeshRenderer>();
         box.Object().SetPosition(position);
         box.color = {color.r, color.g, color.b};
         return box;
@@ -127,7 +129,9 @@ TEST_F(PictureTest, AStaticBatchDrawsTheSamePictureInOneDraw) {
 TEST_F(PictureTest, ABumpMapTurnsASurfaceTowardsTheSunOrAway) {
     AddCamera();
     Build(R"({"rotation": [60, 0, 0], "components": {"Light": {}}})");
-    Material& wall = Build(R"({"components": {"MeshRenderer": {"model": {"box": 4}}}})").GetComponent<MeshRenderer>()->SharedMaterial();
+    Material& wall = Build(R"({"components": {"MeshRenderer": {"model": {"box": 4}}}})")
+                         .GetComponent<MeshRenderer>()
+                         ->SharedMaterial();
     const auto brightnessWith = [&](std::uint8_t upwards) {
         wall.SetTexture("_BumpMap", Texture::FromBitmap({1, 1, PixelFormat::Rgba, {128, upwards, 220, 255}}));
         Draw();

@@ -12,7 +12,8 @@ using tests::IsNear;
 using WorldTest = tests::EngineTest;
 
 TEST_F(WorldTest, ACamerasRaysPointsAndMatricesAgree) {
-    Camera& camera = *Build(R"({"position": [3, 4, 5], "rotation": [20, 70, 10], "components": {"Camera": {}}})").GetComponent<Camera>();
+    Camera& camera = *Build(R"({"position": [3, 4, 5], "rotation": [20, 70, 10], "components": {"Camera": {}}})")
+                          .GetComponent<Camera>();
     const Vec2 pixel(100, 700);
     for (const std::optional<float> orthographicSize : {std::optional<float>(), std::optional(5.0f)}) {
         camera.orthographicSize = orthographicSize;
@@ -26,7 +27,8 @@ TEST_F(WorldTest, ACamerasRaysPointsAndMatricesAgree) {
 
 TEST_F(WorldTest, TheSampledHeightIsThatOfTheDrawnGroundAndRoadsAreLevel) {
     Terrain& terrain = *Build(R"({"position": [10, 2, 0], "components": {"Terrain": {"size": 100,
-        "areas": [{"path": [[-30, -21], [30, 17]], "height": 1, "color": "#000000"}]}}})").GetComponent<Terrain>();
+        "areas": [{"path": [[-30, -21], [30, 17]], "height": 1, "color": "#000000"}]}}})")
+                            .GetComponent<Terrain>();
     EXPECT_NEAR(terrain.SampleHeight({10, 50, 1}), 3, 1e-4f);
     EXPECT_TRUE(std::isfinite(terrain.SampleHeight({1e6f, 0, -1e6f})));
 
@@ -36,7 +38,8 @@ TEST_F(WorldTest, TheSampledHeightIsThatOfTheDrawnGroundAndRoadsAreLevel) {
     for (const DrawList::Item& item : list.Items()) {
         for (std::size_t i = 0; i < item.mesh->indices.size(); i += 3) {
             Vec3 centre = terrain.Object().Position();
-            for (const int corner : {0, 1, 2}) centre += item.mesh->vertices[item.mesh->indices[i + corner]].position / 3.0f;
+            for (const int corner : {0, 1, 2})
+                centre += item.mesh->vertices[item.mesh->indices[i + corner]].position / 3.0f;
             ASSERT_NEAR(terrain.SampleHeight(centre), centre.y, 1e-3f);
         }
     }
@@ -62,7 +65,8 @@ TEST_F(WorldTest, ATrailCoversItsTimeAndFadesAtRest) {
 TEST_F(WorldTest, AnUndecodableImageIsReported) {
     const std::string png = Bitmap::Blank(40, 30).EncodePng();
     EXPECT_EQ(Texture::FromBytes(png)->Size(), Vec2(40, 30));
-    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) EXPECT_FALSE(Texture::FromBytes(bytes));
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)})
+        EXPECT_FALSE(Texture::FromBytes(bytes));
     EXPECT_EQ(CountLogged("cannot be decoded"), 3);
 
     WriteAsset("Sprites/Broken.svg", "<svg");
