@@ -1,9 +1,11 @@
 #include "app/LoadTimeHooks.h"
 
+#include "sdk/analytics/AnalyticsHooks.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
 #include "sdk/foundation/framework/managers/InternetConnectionManager.h"
 #include "sdk/foundation/framework/managers/PauseStateManager.h"
 #include "sdk/foundation/inventory/Hollin.h"
+#include "sdk/services/consent/DataUsageConsentManager.h"
 
 namespace app {
 
@@ -13,10 +15,13 @@ void RunHooksBeforeFirstScene() {
     Nubrel::GlobalEventsManager::Inject();
     Nubrel::InternetConnectionManager::Inject();
     HollinModule::Hollin::Inject();
+    InjectAnalyticsBeforeFirstScene();
 }
 
 void RunHooksAfterFirstScene() {
     Nubrel::PauseStateManager::Inject();
+    DataUsageConsent::DataUsageConsentManager::Inject();
+    InjectAnalyticsAfterFirstScene();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandInsConfig.h"
 
 namespace platform {
@@ -10,6 +11,10 @@ void RegisterPlatformComponents([[maybe_unused]] engine::ComponentRegistry& regi
 
 void InstallStandIns() {
     StandInsConfig::Current();  // so that a fault in it shows at launch
+    InstallFirebaseStandIns();
+    InstallAdjustStandIn();
+    InstallAdmostStandIn();
+    InstallEngineServicesStandIns();
 }
 
 }  // namespace platform

@@ -22,4 +22,12 @@ void StandIn::Answer(std::string_view call, std::function<void(bool succeeded)> 
                              {.timeBase = engine::TimeBase::Real});
 }
 
+void StandIn::Complete(std::string_view call, Completion done, engine::Action onSuccess) const {
+    Answer(call, [done = std::move(done), onSuccess = std::move(onSuccess)](bool succeeded) {
+        if (!succeeded) return done(VendorError("the stand-in was told to fail", 1));
+        if (onSuccess) onSuccess();
+        done(std::nullopt);
+    });
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
+#include "platform/ports/VendorError.h"
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ protected:
     void Record(std::string_view call, const engine::ValueMap& arguments = {}) const;
     /// Runs `reply` in a later frame, telling it whether to succeed; never, when the vendor is told to stay silent.
     void Answer(std::string_view call, std::function<void(bool succeeded)> reply) const;
+    /// Answers a call that ends in success or an error. `onSuccess` runs just before `done`.
+    void Complete(std::string_view call, Completion done, engine::Action onSuccess = {}) const;
 
 private:
     std::string m_vendor;

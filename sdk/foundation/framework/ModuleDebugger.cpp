@@ -58,6 +58,11 @@ void ModuleDebuggerBase::RefreshOptionalContainer() {
     InitializeOptionalParameters();
 }
 
+void ModuleDebuggerBase::AddServiceView(std::string name, const IService& service) {
+    AddRequiredView<bool>(
+        std::move(name), [&service] { return service.Ready(); }, {}, kFirstPriority + 5);
+}
+
 void ModuleDebuggerBase::AddRequiredButton(std::string name, engine::Action callback, int sortPriority) {
     engine::DebugConsole::Add(engine::DebugRow::Button(m_category, std::move(name), std::move(callback), sortPriority));
 }

@@ -45,6 +45,8 @@ protected:
             engine::DebugRow::View<T>(m_category, std::move(name), std::move(getter), std::move(setter), sortPriority));
     }
 
+    /// Shows whether one of the module's services is ready, below the standard rows.
+    void AddServiceView(std::string name, const IService& service);
     void AddRequiredButton(std::string name, engine::Action callback, int sortPriority = 0);
     void AddOptionalButton(std::string name, engine::Action callback, int sortPriority = 0);
     void AddButton(engine::OptionContainer& container, std::string name, engine::Action callback, int sortPriority = 0);

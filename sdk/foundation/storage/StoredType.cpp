@@ -30,7 +30,8 @@ const StoredType& StoredType::Scalar(Shape shape) {
     return kScalars[static_cast<int>(shape)];
 }
 
-StoredType DescribeRecord(std::string_view name, const engine::Schema& schema, std::span<const StoredFieldType> parts) {
+StoredType DescribeRecord(std::string_view name, const engine::Schema& schema, const engine::Value& defaults,
+                          std::span<const StoredFieldType> parts) {
     std::vector<StoredFieldType> known = ScalarFieldTypes();
     known.insert(known.end(), parts.begin(), parts.end());
 
@@ -40,7 +41,7 @@ StoredType DescribeRecord(std::string_view name, const engine::Schema& schema, s
         if (type == known.end()) {
             throw std::logic_error(engine::Format("the type of {0}.{1} is not among its Parts", name, field.Name()));
         }
-        record.members.push_back({field.Name(), type->stored, type->isOptional});
+        record.members.push_back({field.Name(), type->stored, type->isOptional, defaults[field.Name()]});
     }
     return record;
 }

@@ -33,6 +33,7 @@ struct StoredType {
         std::string name;
         const StoredType* type;
         bool isOptional = false;
+        engine::Value defaultValue;
     };
 
     Shape shape;
@@ -55,7 +56,8 @@ struct StoredFieldType {
 };
 
 /// Throws when a field is neither a scalar, an optional text or time span, nor one of `parts`.
-StoredType DescribeRecord(std::string_view name, const engine::Schema& schema, std::span<const StoredFieldType> parts);
+StoredType DescribeRecord(std::string_view name, const engine::Schema& schema, const engine::Value& defaults,
+                          std::span<const StoredFieldType> parts);
 
 /// A record is a class with `Describe` and `static constexpr std::string_view kStoredName`, its full dotted name. One
 /// that holds lists, maps or other records names their types: `using Parts = StoredParts<std::vector<Entry>>`.
@@ -111,9 +113,9 @@ StoredType DescribeComposite() {
         static_assert(ShapeOf<typename T::mapped_type>() <= StoredType::Shape::Record, "containers do not nest");
         return {.shape = kShape, .element = &StoredTypeOf<typename T::mapped_type>()};
     } else if constexpr (requires { typename T::Parts; }) {
-        return DescribeRecord(T::kStoredName, engine::SchemaOf<T>(), T::Parts::List());
+        return DescribeRecord(T::kStoredName, engine::SchemaOf<T>(), engine::ToValue(T()), T::Parts::List());
     } else {
-        return DescribeRecord(T::kStoredName, engine::SchemaOf<T>(), {});
+        return DescribeRecord(T::kStoredName, engine::SchemaOf<T>(), engine::ToValue(T()), {});
     }
 }
 

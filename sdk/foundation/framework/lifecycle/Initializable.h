@@ -47,6 +47,16 @@ protected:
     /// Without a network: says so at `level`, fails with `NoInternet` and starts again when there is one.
     bool RequireNetwork(Utilities::LogLevel level);
 
+    /// Runs `next` after the first result of another module, whatever it is, and warns when that means waiting.
+    template <class TModule>
+    void ContinueAfter(TModule& prerequisite, std::string_view ownName, engine::Action next) {
+        if (!prerequisite.Ready()) {
+            m_logger.Warn(engine::Format("{0} is required for {1}. Will continue after {0} initialization",
+                                         engine::TypeName<TModule>(), ownName));
+        }
+        prerequisite.WhenReady([next = std::move(next)](InitializationResult) { next(); });
+    }
+
 private:
     void LogCompletion(InitializationResult result) const;
     void RestartLate();

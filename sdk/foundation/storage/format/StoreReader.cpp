@@ -65,13 +65,17 @@ std::string StoreReader::ReadText(const Slot& slot) {
     return *text;
 }
 
-// A member that the stream lacks or leaves null keeps its default, and one that the record lacks is passed over, so
-// that records can gain and lose fields from one version to the next.
+// A member that the stream lacks takes its default, and one that the record lacks is passed over, so that records can
+// gain and lose fields from one version to the next.
 engine::ValueMap StoreReader::ReadRecord(const Node& node, const StoredType& type) {
     engine::ValueMap record;
     for (const StoredType::Member& member : type.members) {
         const Slot* slot = node.FindMember(member.name);
-        if (slot && !slot->IsNull()) record.Set(member.name, ReadAs(*slot, *member.type));
+        if (slot && !slot->IsNull()) {
+            record.Set(member.name, ReadAs(*slot, *member.type));
+        } else {
+            record.Set(member.name, slot && member.isOptional ? engine::Value() : member.defaultValue);
+        }
     }
     return record;
 }

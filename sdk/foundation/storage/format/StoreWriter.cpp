@@ -156,13 +156,7 @@ private:
         for (const auto& member : type.members)
             members.push_back({member.name, Declare(member.type, member.isOptional)});
         WriteClass(id, {BinaryType::Class, type.name}, members);
-        for (const auto& member : type.members) {
-            const engine::Value& value = content[member.name];
-            if (value.IsNone() && member.type->IsPrimitive() && !member.isOptional) {
-                throw FormatError(engine::Format("{0}.{1} has no value", type.name, member.name));
-            }
-            WriteValue({*member.type, value}, !member.isOptional);
-        }
+        for (const auto& member : type.members) WriteValue({*member.type, content[member.name]}, !member.isOptional);
     }
 
     void WriteList(std::int32_t id, const StoredType& type, const engine::Value& content) {

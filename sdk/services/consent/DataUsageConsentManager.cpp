@@ -1,0 +1,162 @@
+#include "sdk/services/consent/DataUsageConsentManager.h"
+
+#include "engine/core/Json.h"
+#include "platform/device/Preferences.h"
+#include "sdk/services/consent/DataUsageConsentDebugger.h"
+#include "sdk/services/localization/Parlavo.h"
+#include "sdk/services/privacy/PrivacyPolicy.h"
+
+namespace ZandrelGames::DataUsageConsent {
+
+namespace {
+constexpr std::string_view kUserConsentKey = "userConsent";
+}
+
+void DataUsageConsentManager::Inject() {
+    Instance().InitializeDebugger();
+    Instance().AutoInitialize();
+}
+
+void DataUsageConsentManager::ShowBasicConsentForm() {
+    if (Service()) Service()->ShowBasicConsentForm();
+}
+
+void DataUsageConsentManager::ShowAdvancedConsentForm() {
+    if (Service()) Service()->ShowAdvancedConsentForm();
+}
+
+Event<>& DataUsageConsentManager::BasicConsentFormClosed() {
+    return Service() ? Service()->BasicConsentFormClosed : Instance().m_neverRaised;
+}
+
+Event<>& DataUsageConsentManager::AdvancedConsentFormClosed() {
+    return Service() ? Service()->AdvancedConsentFormClosed : Instance().m_neverRaised;
+}
+
+UserResponse DataUsageConsentManager::UserConsent() {
+    return engine::EnumFromNumber<UserResponse>(platform::Preferences::GetInt(kUserConsentKey))
+        .value_or(UserResponse::Unknown);
+}
+
+void DataUsageConsentManager::SetUserConsent(UserResponse response) {
+    platform::Preferences::SetInt(kUserConsentKey, static_cast<int>(response));
+    Instance().Logger().InfoFormat("Setting user consent as {0}", response);
+}
+
+void DataUsageConsentManager::Register(std::string_view name, IDataUsageConsentService& service) {
+    if (!m_service) {
+        m_service = &service;
+        m_serviceName = name;
+    }
+    Logger().Debug("Registering Service: " + m_serviceName);
+}
+
+void DataUsageConsentManager::OnInitialize(ResultCallback) {
+    if (const auto texts = Localization::Parlavo::Instance()) texts->Initialize();
+    ContinueAfter(PrivacyPolicyPopup::PrivacyPolicy::Instance(), "DataUsageConsentManager", [this] {
+        Logger().InfoFormat("User Response: {0}", UserConsent());
+        InitializeService();
+    });
+}
+
+void DataUsageConsentManager::InitializeService() {
+    if (!m_service) {
+        Logger().Warn("No service registered. Continuing with default consent flow...");
+        return DefaultConsentFlow();
+    }
+    Logger().Debug("Initializing Service: " + m_serviceName);
+    m_service->ConsentUpdated.Add(this, &DataUsageConsentManager::ServiceOnConsentUpdated);
+    m_service->Initialize();
+    m_service->WhenReady([this](InitializationResult result) { OnServiceReady(result); });
+}
+
+void DataUsageConsentManager::OnServiceReady(InitializationResult result) {
+    if (result == InitializationResult::FailedToInitialize) {
+        Logger().Warn("Service failed to initialize. Continuing with default consent flow...");
+        m_serviceFailed = true;
+        ParseTcString();
+        return DefaultConsentFlow();
+    }
+
+    Stored().KeepLocation(*m_service);
+    Logger().DebugFormat("Consent required from CMP: {0}", ShouldCollectConsentFromCmp());
+    Logger().DebugFormat("Consent collected from CMP: {0}", IsConsentRequiredInThisLocationFromCmp());
+    if (ShouldCollectConsentFromCmp()) {
+        Logger().Debug("Consent required from CMP. Starting CMP Consent Flow...");
+        CmpConsentFlow();
+    } else if (!FinishIfAnswered()) {
+        Logger().Debug("Consent not required from CMP and UserConsent is unknown. Starting Default Consent Flow...");
+        DefaultConsentFlow();
+    }
+}
+
+void DataUsageConsentManager::CmpConsentFlow() {
+    Logger().Debug("CMP Consent Flow started");
+    Logger().Debug("Showing Basic Consent Form...");
+    BasicConsentFormClosed().Add(this, &DataUsageConsentManager::OnBasicConsentFormClosed);
+    ShowBasicConsentForm();
+}
+
+void DataUsageConsentManager::OnBasicConsentFormClosed() {
+    BasicConsentFormClosed().Remove(this, &DataUsageConsentManager::OnBasicConsentFormClosed);
+    Logger().Debug("Basic Consent Form Closed");
+    if (FinishIfAnswered("Before CMP, ")) return;
+    SetUserConsent(UserResponse::Yes);
+    Logger().Debug(IsATTRequired ? "Requesting ATT..." : "ATT is not required. Finishing initialization...");
+    FinishInitialization();
+}
+
+void DataUsageConsentManager::DefaultConsentFlow() {
+    Logger().Debug("Default Consent Flow started");
+    if (!m_service || !m_service->CurrentArea()) {
+        Logger().Debug("Current Area is not determined yet. Fetching GDPR status...");
+        m_areaLookup.Start();
+    }
+    if (FinishIfAnswered()) return;
+    if (IsATTRequired) Logger().Debug("Requesting ATT...");
+    Logger().Debug(IsATTRequired ? "Pre ATT Popup was not enabled. Opening Default Popup..."
+                                 : "ATT is not required. Opening Default Popup...");
+    OpenDefaultPopup([this] { FinishInitialization(); });
+}
+
+void DataUsageConsentManager::OpenDefaultPopup(Action onDismissed) {
+    if (!Config().DefaultPopupTemplate) return Fail(FailureReason::InvalidConfig);
+    onDismissed();
+}
+
+bool DataUsageConsentManager::FinishIfAnswered(std::string_view logPrefix) {
+    if (UserConsent() == UserResponse::Unknown) return false;
+    Logger().DebugFormat("{0}UserConsent is already given: {1}. Finishing initialization...", logPrefix, UserConsent());
+    FinishInitialization();
+    return true;
+}
+
+void DataUsageConsentManager::FinishInitialization() {
+    SetState(m_areaLookup.GeoLocationFetchingFailed() ? InitializationResult::FailedToInitialize
+                                                      : InitializationResult::Initialized);
+}
+
+void DataUsageConsentManager::ServiceOnConsentUpdated() {
+    if (m_service->Ready()) Stored().KeepLocation(*m_service);
+    Stored().KeepChoices(m_service->ConsentMap(), m_service->TCString());
+    ParseTcString();
+    Logger().Info("Consent updated. TCString: " + TcString());
+    m_consentUpdated.RaiseGuarded();
+}
+
+void DataUsageConsentManager::ParseTcString() {
+    if (TcString().empty()) return Logger().Error("TCString is null or empty");
+    try {
+        m_tcfMap = TcfConsent::Parse(TcString());
+        Logger().Info(engine::ToIndentedJson(m_tcfMap->ToValue()));
+    } catch (const std::invalid_argument& error) {
+        m_tcfMap.reset();
+        Logger().Error("TCString could not be parsed", error);
+    }
+}
+
+StoredConsent& DataUsageConsentManager::Stored() {
+    return m_stored ? *m_stored : m_stored.emplace();
+}
+
+}  // namespace ZandrelGames::DataUsageConsent
