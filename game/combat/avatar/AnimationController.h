@@ -42,6 +42,8 @@ public:
     /// With `play`, plays one of the states, from its start even if it is playing.
     void ChangeAnimStateStringRandom(bool play, std::span<const std::string_view> states);
     void ChangeAnimState(AnimState state);
+    /// Puts the animator back to its first state and forgets what was played.
+    void Rewind();
     void AnimeStart() { currAnimState = AnimState::RifleSprintStart; }
 
     /// Eases the blend tree's float to `value`, which is 0 or 1, at the rate `time`.

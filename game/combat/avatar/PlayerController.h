@@ -86,6 +86,8 @@ public:
     /// Falls, and loses the level after `time`. It happens once, and ends with the level.
     void PlayerDying(float time, Ref<SceneObject> enemy);
 
+    /// Switches off the rig, the crosshair and the scope.
+    void PutAimAway();
     /// Takes the cover's aim pose.
     void fpsAnimation();
     void PlayShotPose();

@@ -16,6 +16,7 @@ class Camera;
 namespace game {
 
 class AsBullet;
+class EnemyAdvancedContoller;
 
 /// What both guns share: their rounds, the cycle of cooldown, bolt and reload, and the steps of a shot.
 class GunBehaviour : public engine::Component {
@@ -104,7 +105,7 @@ protected:
     /// From the third level on, a finishing shot gets its own camera.
     static bool ShowsFinishingShots();
     /// Ends the fire of the soldiers on foot, and returns them.
-    static std::vector<Ref<class EnemyAdvancedContoller>> HaltSoldiers();
+    static std::vector<Ref<EnemyAdvancedContoller>> HaltSoldiers();
     /// The nearest collider along the ray that carries a hit receiver.
     static std::optional<engine::RaycastHit> FirstReceiverAlong(engine::Ray ray);
 

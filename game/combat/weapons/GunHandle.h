@@ -49,7 +49,7 @@ private:
     bool PassesShotGate() const;
     void HandOverToOtherGun();
     void PresentSelectedGun() const;
-    void SlideAmmoPanel(int clip);
+    void SlideAmmoPanel();
 
     /// The top bar's sliding panel, and where it rests.
     Ref<engine::RectTransform> m_bulletView;

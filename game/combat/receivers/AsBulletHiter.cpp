@@ -1,0 +1,95 @@
+#include "game/combat/receivers/AsBulletHiter.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/enemies/cameras/CameraManager.h"
+#include "game/flow/feedback/AudioManager.h"
+#include "game/flow/feedback/HitObjectManager.h"
+#include "game/flow/levels/LevelManager.h"
+#include "game/flow/utilities/ListExtensions.h"
+
+namespace game {
+namespace {
+
+constexpr float kLifetimesShown = 3;
+
+/// An effect that goes with the level at the latest.
+SceneObject& SpawnInLevel(const Template& effect, Vec3 position, Vec3 facing, float seconds) {
+    SceneObject& level = Managers::LevelManager::Instance()->CurrentLevel->Object();
+    SceneObject& spawned = engine::Instantiate(effect, position, engine::LookRotation(facing), level);
+    engine::Destroy(spawned, seconds);
+    return spawned;
+}
+
+}  // namespace
+
+void AsBulletHiter::Describe(engine::Fields<AsBulletHiter>& fields) {
+    fields.Add("ParticleHit", &AsBulletHiter::ParticleHit);
+    fields.Add("ParticleSticky", &AsBulletHiter::ParticleSticky);
+    fields.Add("ParticleFlow", &AsBulletHiter::ParticleFlow);
+    fields.Add("ParticleLifeTime", &AsBulletHiter::ParticleLifeTime);
+    fields.Add("DecayFX", &AsBulletHiter::DecayFX);
+    fields.Add("DecayDuration", &AsBulletHiter::DecayDuration);
+    fields.Add("Sounds", &AsBulletHiter::Sounds);
+    fields.Add("Suffix", &AsBulletHiter::Suffix);
+    fields.Add("HasAction", &AsBulletHiter::HasAction);
+    fields.Add("BaseActionDistance", &AsBulletHiter::BaseActionDistance);
+    fields.Add("RootObject", &AsBulletHiter::RootObject);
+}
+
+void AsBulletHiter::Awake() {
+    if (!RootObject) RootObject = Object().Root();
+}
+
+void AsBulletHiter::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
+    ArrowHit(hit, bullet);
+    if (DecayFX) SpawnInLevel(DecayFX, hit.point, bullet.Object().Forward() - engine::kUp, DecayDuration * kLifetimesShown);
+    ShowHitParticles(hit.point, hit.normal, hit.HitTransform());
+}
+
+void AsBulletHiter::ShowHitParticles(Vec3 point, Vec3 normal, Ref<SceneObject> carrier) {
+    const float seconds = ParticleLifeTime * kLifetimesShown;
+    SpawnAtSurface(ParticleHit, point, normal, seconds);
+    if (!ParticleFlow || !carrier) return;
+    SceneObject& flow = SpawnInLevel(ParticleFlow, Object().Position(), engine::kForward, seconds);
+    flow.SetParent(carrier);
+    flow.SetLocalEulerAngles({-90, 0, 0});
+}
+
+void AsBulletHiter::SpawnAtSurface(const Template& effect, Vec3 point, Vec3 normal, float seconds) {
+    if (!effect) return;
+    SceneObject& spawned = SpawnInLevel(effect, point, normal, seconds);
+    if (!ParticleSticky) return;
+    spawned.SetParent(Object());
+    spawned.SetName("FX");
+}
+
+void AsBulletHiter::ArrowHit(const engine::RaycastHit& hit, AsBullet& bullet, Ref<SceneObject> armored) {
+    bullet.StickAt(armored ? armored->Position() : hit.point);
+    const Ref<engine::VirtualCamera> camera = CameraManager::Instance()->activeCamera;
+    if (!camera) return;
+    const std::string& name = camera->Object().Name();
+    if (name == "BulletCam" || name == "HalfFollowCameraRig") camera->follow = {};
+}
+
+void AsBulletHiter::AddAudio() const {
+    if (!Sounds.empty()) AudioManager::Instance()->ImpactShotSound(Sounds.front());
+}
+
+void AsBulletHiter::AddHitBoxAudio(const Asset<engine::AudioClip>& clip) {
+    AudioManager& audio = *AudioManager::Instance();
+    clip ? audio.ImpactShotSound(clip) : audio.ExplosionSound(0);
+}
+
+void AsBulletHiter::PlayImpactOn(HitObjectType type) {
+    AddHitBoxAudio(ListExtensions::Random(HitObjectManager::Instance()->ObjectTypeSoundSelect(type)));
+}
+
+void AsBulletHiter::HitBoxFx(HitObjectType type, const engine::RaycastHit& hit, AsBullet& bullet) {
+    const Template effect = ListExtensions::Random(HitObjectManager::Instance()->ObjectTypeFx(type));
+    SpawnAtSurface(effect, hit.point, hit.normal, ParticleLifeTime);
+    ArrowHit(hit, bullet);
+}
+
+}  // namespace game

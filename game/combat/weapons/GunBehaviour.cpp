@@ -1,0 +1,289 @@
+#include "game/combat/weapons/GunBehaviour.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/text/Text.h"
+#include "game/combat/Tags.h"
+#include "game/combat/avatar/ArrowRigController.h"
+#include "game/combat/avatar/FPSController.h"
+#include "game/combat/avatar/PlayerController.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/weapons/GunHandle.h"
+#include "game/enemies/cameras/AimReticle.h"
+#include "game/enemies/cameras/CameraManager.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/feedback/AudioManager.h"
+#include "game/flow/utilities/Latest.h"
+#include "game/flow/utilities/WaitUtils.h"
+#include "game/ui/topbar/TopBarViewModel.h"
+
+namespace game {
+namespace {
+
+using Focus = AimReticle::CrossFocusState;
+using Managers::GameManager;
+
+constexpr int kTutorialRounds = 150;
+constexpr int kFirstLevelWithFinishingShots = 2;
+constexpr float kCrosshairRange = 1000;
+constexpr engine::LayerMask kCrosshairMask{0x7FDFFFFF};
+constexpr int kEnemyLayer = 3;
+constexpr float kShotRange = 300;
+constexpr float kFlashSeconds = 3;
+constexpr float kShellSeconds = 5;
+constexpr float kBoltRecoil = 0.2f;
+constexpr float kReloadedAt = 0.8f;
+constexpr float kFieldOfViewEase = 0.1f;
+constexpr float kLowestPitch = 0.5f;
+
+std::optional<Focus> FocusOn(const SceneObject& object) {
+    if (object.HasTag(Tags::kHuman) || object.Layer() == kEnemyLayer) return Focus::Enemy;
+    if (object.HasTag(Tags::kExplosionObject)) return Focus::Explosion;
+    if (object.HasTag(Tags::kTrap)) return Focus::Trap;
+    if (object.HasTag(Tags::kAlly)) return Focus::Ally;
+    if (object.HasTag(Tags::kMoneyChest)) return Focus::MoneyChest;
+    return std::nullopt;
+}
+
+void GiveTutorialRounds(GunBehaviour& gun) {
+    if (GameManager::Instance()->IsTutorialLevel()) gun.Clip = PlayerController::Instance()->gunClipControl = kTutorialRounds;
+}
+
+}  // namespace
+
+void GunBehaviour::Describe(engine::Fields<GunBehaviour>& fields) {
+    fields.Add("Active", &GunBehaviour::Active);
+    fields.Add("Weapon", &GunBehaviour::Weapon);
+    fields.Add("animator", &GunBehaviour::animator);
+    fields.Add("AmmoTemplate", &GunBehaviour::AmmoTemplate);
+    fields.Add("AmmoPivot", &GunBehaviour::AmmoPivot);
+    fields.Add("shotPoint", &GunBehaviour::shotPoint);
+    fields.Add("bulletRot", &GunBehaviour::bulletRot);
+    fields.Add("ClipSize", &GunBehaviour::ClipSize);
+    fields.Add("AmmoPack", &GunBehaviour::AmmoPack);
+    fields.Add("InfinityAmmo", &GunBehaviour::InfinityAmmo);
+    fields.Add("SemiAuto", &GunBehaviour::SemiAuto);
+    fields.Add("BulletNum", &GunBehaviour::BulletNum);
+    fields.Add("FireRate", &GunBehaviour::FireRate);
+    fields.Add("CooldownTime", &GunBehaviour::CooldownTime);
+    fields.Add("KickPower", &GunBehaviour::KickPower);
+    fields.Add("sensitivityXMult", &GunBehaviour::sensitivityXMult);
+    fields.Add("sensitivityYMult", &GunBehaviour::sensitivityYMult);
+    fields.Add("MouseSensitive", &GunBehaviour::MouseSensitive);
+    fields.Add("NormalCamera", &GunBehaviour::NormalCamera);
+    fields.Add("Shell", &GunBehaviour::Shell);
+    fields.Add("ShellSpawn", &GunBehaviour::ShellSpawn);
+    fields.Add("MuzzleFX", &GunBehaviour::MuzzleFX);
+    fields.Add("MuzzlePoint", &GunBehaviour::MuzzlePoint);
+    fields.Add("SoundBoltStart", &GunBehaviour::SoundBoltStart);
+    fields.Add("SoundBoltEnd", &GunBehaviour::SoundBoltEnd);
+    fields.Add("SoundReloadEnd", &GunBehaviour::SoundReloadEnd);
+}
+
+Ref<GunBehaviour> GunBehaviour::Instance() {
+    return Latest<GunBehaviour>::Get();
+}
+
+void GunBehaviour::Awake() {
+    Latest<GunBehaviour>::Set(this);
+    GunHandle::Instance()->PlayerShootAction.Add(this, &GunBehaviour::UpdateGun);
+    m_audio = GetComponent<engine::AudioSource>();
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (NormalCamera) m_restingFieldOfView = NormalCamera->fieldOfView;
+}
+
+void GunBehaviour::Start() {
+    AudioManager::Instance()->Register(m_audio);
+    Clip = FullClip();
+    InitializeGun();
+}
+
+int GunBehaviour::InitializeGun() {
+    if (shotPoint) shotPoint->SetLocalRotation(bulletRot);
+    GiveTutorialRounds(*this);
+    ViewModels::TopBar().Model().Bullet.SetValue(Clip);
+    ViewModels::TopBar().View().buletView->SetActive(!GameManager::Instance()->IsTutorialLevel());
+    return Clip;
+}
+
+void GunBehaviour::ReinitializeGun(bool applyUsedAmmo, bool retry) {
+    if (retry) m_usedAmmoCounts.clear();
+    Clip = std::max(0, FullClip() + AwardClip - (applyUsedAmmo ? m_usedAmmoCounts[AmmoKey()] : 0));
+    GiveTutorialRounds(*this);
+    OnRefilled();
+    if (SelectedWeapon() == WeaponType) {
+        ApplySensitivity();
+        ShowRounds(Clip);
+        ViewModels::TopBar().Model().Bullet.SetValue(Clip);
+        PlayerController::Instance()->gunClipControl = Clip;
+    }
+    GunHandle::Instance()->CheckChangeWeaponButtonState();
+}
+
+void GunBehaviour::GunReset() {
+    m_ammoIn = true;
+    m_gunState = State::Ready;
+    GunBehaviour& selected = GunHandle::Instance()->SelectedGun();
+    GiveTutorialRounds(selected);
+    ViewModels::TopBar().Model().Bullet.SetValue(selected.Clip);
+    if (GameManager::LastCompletedLevel() != 0) ViewModels::TopBar().View().buletView->SetActive(true);
+}
+
+void GunBehaviour::ApplySensitivity() const {
+    FPSController& aim = *FPSController::Instance();
+    aim.sensitivityX = sensitivityXMult;
+    aim.sensitivityY = sensitivityYMult;
+}
+
+void GunBehaviour::ShowRounds(int rounds) {
+    ViewModels::TopBar().View().bulletIndicator->SetText(Format("x{0}", rounds));
+}
+
+bool GunBehaviour::CrosshairTarget() {
+    const SceneObject& view = engine::Camera::Main()->Object();
+    const auto hit = engine::Physics::Raycast({view.Position(), view.Forward()}, kCrosshairRange, kCrosshairMask);
+    const Ref<AimReticle> reticle = CameraManager::Instance()->aimReticle;
+    const std::optional<Focus> focus = hit && reticle ? FocusOn(hit->collider->Object()) : std::nullopt;
+    if (focus) reticle->crossHairFocus = *focus;
+    return focus.has_value();
+}
+
+void GunBehaviour::UpdateGun() {
+    if (!animator || !Active) return;
+    AdvanceState();
+    FPSController& aim = *FPSController::Instance();
+    aim.sensitivityXMult = aim.sensitivityYMult = MouseSensitive;
+    if (NormalCamera) NormalCamera->fieldOfView = engine::Lerp(NormalCamera->fieldOfView, m_restingFieldOfView, kFieldOfViewEase);
+    if (m_audio) m_audio->SetPitch(std::max(Time::Scale(), kLowestPitch));
+}
+
+void GunBehaviour::AdvanceState() {
+    switch (m_gunState) {
+        case State::Ready:
+            if (!m_ammoIn) StartBolt();
+            break;
+        case State::Cooldown:
+            if (Time::Now() >= m_timefire + CooldownTime) m_gunState = State::Ready;
+            break;
+        case State::BoltEnd:
+            m_gunState = State::Ready;
+            m_ammoIn = true;
+            PlayOnce(SoundBoltEnd);
+            break;
+        case State::ReloadStart:
+            m_gunState = AmmoPack > 0 || InfinityAmmo ? State::Reloading : State::Ready;
+            if (m_gunState == State::Reloading) Reload();
+            break;
+        case State::Reloading: Reload(); break;
+    }
+}
+
+void GunBehaviour::StartBolt() {
+    m_gunState = Clip > 0 ? State::BoltEnd : State::ReloadStart;
+    if (Clip <= 0) return;
+    if (SelectedWeapon() == WeaponType) ShowRounds(Clip);
+    animator->SetTrigger("Bolt");
+    if (Zooming) FPSController::Instance()->Stun(kBoltRecoil);
+    PlayOnce(SoundBoltStart);
+}
+
+void GunBehaviour::Reload() {
+    Zooming = false;
+    animator->SetTrigger("Reload");
+    const engine::AnimatorStateInfo state = animator->CurrentState();
+    if (!state.IsName("Reload") || state.normalizedTime <= kReloadedAt) return;
+
+    m_gunState = State::Ready;
+    Clip = InfinityAmmo ? ClipSize : std::min(ClipSize, AmmoPack);
+    if (!InfinityAmmo) AmmoPack -= Clip;
+    if (Clip <= 0) return;
+    animator->ResetTrigger("Reload");
+    PlayOnce(SoundReloadEnd);
+}
+
+void GunBehaviour::PlayOnce(const Asset<engine::AudioClip>& clip) const {
+    if (m_audio) m_audio->PlayOneShot(clip);
+}
+
+bool GunBehaviour::IsReadyToFire() const {
+    return Active && Clip > 0 && Time::Now() > m_timefire + FireRate && m_gunState == State::Ready && m_ammoIn;
+}
+
+bool GunBehaviour::Shoot(const Action& OnAmmoExplode) {
+    if (!IsReadyToFire()) return false;
+    --Clip;
+    ++m_usedAmmoCounts[AmmoKey()];
+    FPSController::Instance()->Stun(KickPower);
+    for (int fired = 0; fired < BulletNum; ++fired) FireProjectile(OnAmmoExplode);
+    if (animator) animator->SetTrigger("Shoot");
+    CycleAfterShot();
+    return BulletNum > 0;
+}
+
+AsBullet& GunBehaviour::Launch(const SceneObject& from, const Action& OnAmmoExplode) const {
+    PlayerController& avatar = *PlayerController::Instance();
+    avatar.PlayShotPose();
+    avatar.isGunControl = false;
+    AsBullet& bullet = *engine::Instantiate(AmmoTemplate, from.Position(), from.Rotation()).GetComponent<AsBullet>();
+    bullet.OnAmmoExplode = OnAmmoExplode;
+    CameraManager::Instance()->activeBullet = bullet;
+    return bullet;
+}
+
+void GunBehaviour::FinishShot(float secondsToRest) const {
+    PlayerController& avatar = *PlayerController::Instance();
+    ArrowRigController::Instance()->BowReset();
+    avatar.StartRoutine(WaitUtils::Execute(true, secondsToRest, [] { PlayerController::Instance()->PlayRestPose(); }));
+    if (!MuzzleFX || !MuzzlePoint) return;
+    engine::Destroy(engine::Instantiate(MuzzleFX, MuzzlePoint->Position(), MuzzlePoint->Rotation(), MuzzlePoint), kFlashSeconds);
+}
+
+void GunBehaviour::CycleAfterShot() {
+    m_timefire = Time::Now();
+    if (SemiAuto) {
+        EjectShell();
+        if (Clip < 1) m_gunState = State::ReloadStart;
+    } else {
+        m_gunState = State::Cooldown;
+        m_ammoIn = false;
+    }
+}
+
+void GunBehaviour::EjectShell() const {
+    constexpr float kForce = 2;
+    constexpr float kSpin = 10;
+    if (!Shell || !ShellSpawn) return;
+    SceneObject& shell = engine::Instantiate(Shell, ShellSpawn->Position(), ShellSpawn->Rotation());
+    engine::Destroy(shell, kShellSeconds);
+    if (const auto body = shell.GetComponent<engine::Rigidbody>()) {
+        body->AddForce(ShellSpawn->Right() * kForce);
+        body->AddTorque(engine::EulerAngles(Random::Rotation()) * kSpin);
+    }
+}
+
+bool GunBehaviour::ShowsFinishingShots() {
+    return GameManager::LastCompletedLevel() >= kFirstLevelWithFinishingShots;
+}
+
+std::vector<Ref<EnemyAdvancedContoller>> GunBehaviour::HaltSoldiers() {
+    const auto soldiers = EnemyManager::Instance()->SoldiersOnFoot();
+    for (const auto soldier : soldiers) soldier->Halt();
+    return soldiers;
+}
+
+std::optional<engine::RaycastHit> GunBehaviour::FirstReceiverAlong(engine::Ray ray) {
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, kShotRange)) {
+        if (hit.collider->GetComponent<AsBulletHiter>()) return hit;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game
