@@ -94,6 +94,13 @@ void Animator::OnDisable() {
     if (!keepStateWhenHidden) m_machine->Reset();
 }
 
+void Animator::Rewind() {
+    m_lastPosition.reset();
+    if (!m_machine) return;
+    Mixer().Reset();
+    m_machine->Reset();
+}
+
 void Animator::Animate(float seconds) {
     if (!Machine()) return;
     MeasureGroundSpeed();

@@ -37,6 +37,8 @@ public:
     /// Starts a state from its beginning, over the fade that the state is authored with.
     void Play(const std::string& state);
     void CrossFade(const std::string& state, float seconds);
+    /// Puts the machine and the pose back to their start.
+    void Rewind();
     bool HasState(const std::string& state) const;
     /// During a cross-fade, the state that is being faded to.
     AnimatorStateInfo CurrentState();

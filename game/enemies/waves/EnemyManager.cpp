@@ -3,6 +3,7 @@
 #include "engine/camera/TargetGroup.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/enemies/soldiers/DamageManager.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/feedback/VibrationManager.h"
 #include "game/flow/levels/LevelManager.h"
@@ -78,6 +79,16 @@ void EnemyManager::Awake() {
 
 Ref<SceneObject> EnemyManager::OpenSpawnPoint() const {
     return spawnOpenCounter < std::ssize(enemySpawnPos) ? enemySpawnPos[spawnOpenCounter] : nullptr;
+}
+
+std::vector<Ref<EnemyAdvancedContoller>> EnemyManager::SoldiersOnFoot() const {
+    auto soldiers = EnemyComponents<EnemyAdvancedContoller>();
+    std::erase_if(soldiers, [](const auto soldier) { return !soldier->enemySpawner || soldier->enemySpawner->isEnemyInHeli; });
+    return soldiers;
+}
+
+bool EnemyManager::HoldsLiveEnemy(const SceneObject& object) const {
+    return std::ranges::any_of(enemyList, [&](Ref<SceneObject> enemy) { return enemy && enemy->IsUnder(object); });
 }
 
 void EnemyManager::CloseWave(float secondsToWalk) {

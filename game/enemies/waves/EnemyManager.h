@@ -10,6 +10,7 @@ class TargetGroup;
 
 namespace game {
 
+class EnemyAdvancedContoller;
 class EnemySpawner;
 
 /// Keeps a level's waves: one spawn point is open at a time, and the death of its last enemy opens the next or wins.
@@ -43,6 +44,10 @@ public:
         }
         return found;
     }
+    /// The listed soldiers who ride no helicopter.
+    std::vector<Ref<EnemyAdvancedContoller>> SoldiersOnFoot() const;
+    /// Whether a listed enemy is that object or below it, so that removing it would keep the wave from ending.
+    bool HoldsLiveEnemy(const SceneObject& object) const;
     /// Every listed enemy is out of hit points, so the next physics step ends the wave.
     bool IsWaveDoomed() const;
     /// Makes the avatar and the enemies the group's members; without enemies it is left empty.
