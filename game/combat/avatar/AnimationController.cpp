@@ -16,7 +16,7 @@ void AnimationController::Awake() {
 void AnimationController::AnyStateAnimControl(std::string_view state, std::string_view trigger, bool rootMotion) {
     if (!animAll || trigger == triggerState) return;
     triggerState = trigger;
-    animAll->SetTrigger(state);
+    animAll->SetTrigger(std::string(state));
     animAll->applyRootMotion = rootMotion;
 }
 
@@ -61,7 +61,7 @@ engine::Routine AnimationController::BlendTreeAnimControl(float value, float tim
 void AnimationController::Play(std::string_view state) {
     if (!animAll) return;
     currentState = state;
-    animAll->Play(state);
+    animAll->Play(currentState);
 }
 
 }  // namespace game

@@ -58,7 +58,8 @@ engine::Routine ArrowRigController::FakeUpdate() {
     } while (!IsDrawOver());
 }
 
-void ArrowRigController::ChinDrawEvent(Ref<SceneObject> currenttarget, Vec3 targetTransform, Vec3 velocity, float smoothTime) {
+void ArrowRigController::ChinDrawEvent(Ref<SceneObject> currenttarget, Vec3 targetTransform, Vec3 velocity,
+                                       float smoothTime) {
     Arrow->SetLocalPosition(
         engine::SmoothDamp(currenttarget->LocalPosition(), targetTransform, velocity, smoothTime / 3, Time::Delta()));
     chinDone = glm::distance(Arrow->LocalPosition(), targetTransform) < kAtChin;

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/enemies/cameras/CameraManager.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/receivers/AsBulletHiter.h"
+#include "game/enemies/cameras/CameraManager.h"
 #include "game/flow/feedback/VibrationManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 
@@ -107,7 +107,8 @@ bool FPSController::IsDragging() const {
 }
 
 void FPSController::FollowDrag() {
-    m_wantedAngles += m_mouseDirection * Vec2(sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult) + m_breath;
+    m_wantedAngles +=
+        m_mouseDirection * Vec2(sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult) + m_breath;
     m_angles = engine::Lerp(m_wantedAngles, m_angles, Speed * Time::FixedStep());
     if (std::abs(m_angles.x) >= 360) m_angles.x = m_wantedAngles.x = 0;
     m_angles = {ClampAngle(m_angles.x, minimumX, maximumX), ClampAngle(m_angles.y, minimumY, maximumY)};

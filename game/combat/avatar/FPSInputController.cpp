@@ -39,7 +39,8 @@ void FPSInputController::DoLevelUpAnimation(float duration, float start, float e
     if (m_zoomTween.IsPlaying()) return;
     const Ref<GunBehaviour> gun = GunHandle::Instance()->SelectedGun();
     const auto zoom = [gun](float degrees) { gun->sceneFieldOfView = degrees; };
-    m_zoomTween = engine::Tweens::Between(this, gun->sceneFieldOfView, end, duration, zoom).SetEase(engine::Ease::OutQuint);
+    m_zoomTween =
+        engine::Tweens::Between(this, gun->sceneFieldOfView, end, duration, zoom).SetEase(engine::Ease::OutQuint);
     if (!audiosource) return;
     m_zoomTween.OnComplete([this] { audiosource->Stop(); }).OnStart([this, zoomsIn = start > end] {
         if (zoomsIn && !audiosource->IsPlaying()) audiosource->Play();

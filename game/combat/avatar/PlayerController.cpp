@@ -266,7 +266,8 @@ void PlayerController::PlayShotPose() {
 }
 
 void PlayerController::PlayRestPose() {
-    if (playerState == PlayerState::Idle) _animationController->Trigger(ByPose(aimType, "Stop", "StopCrouch", "StopProne"));
+    if (playerState == PlayerState::Idle)
+        _animationController->Trigger(ByPose(aimType, "Stop", "StopCrouch", "StopProne"));
 }
 
 void PlayerController::CloseIdleSniperAim() {
@@ -310,7 +311,8 @@ engine::Routine PlayerController::OpenTps(float time) {
     setSniperLookTarget = true;
     co_await engine::Seconds(time);
 
-    const bool goesOn = GunHandle::Instance()->GetTotalClip() > 0 && EnemyManager::Instance()->currentLevel_enemyCounter > 0;
+    const bool goesOn =
+        GunHandle::Instance()->GetTotalClip() > 0 && EnemyManager::Instance()->currentLevel_enemyCounter > 0;
     if (goesOn && !dead && !m_dying && Managers::LevelManager::Instance()->IsLevelUndecided()) {
         ShowSettingsButton(true);
         MoveForwardFront(startAnimString);
@@ -372,7 +374,8 @@ void PlayerController::ChangeWeaponObjectWithAnimation() {
 void PlayerController::BlendWeaponPose() {
     engine::Animator& animator = BodyAnimator();
     const auto selected = static_cast<float>(SelectedWeapon());
-    animator.SetFloat("WeaponIndex", engine::Lerp(animator.GetFloat("WeaponIndex"), selected, kWeaponBlendRate * Time::Delta()));
+    animator.SetFloat("WeaponIndex",
+                      engine::Lerp(animator.GetFloat("WeaponIndex"), selected, kWeaponBlendRate * Time::Delta()));
 }
 
 void PlayerController::UpdateSkipShooting() {

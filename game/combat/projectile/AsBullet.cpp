@@ -15,9 +15,9 @@
 #include "game/combat/actioncam/AsActionCamera.h"
 #include "game/combat/avatar/FPSController.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/combat/projectile/Blast.h"
 #include "game/combat/projectile/CombatKit.h"
-#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -78,7 +78,8 @@ void ShowImpactView(Vec3 rocket, Vec3 impact) {
     constexpr Vec3 kRetreat{0, 30, -100};
     constexpr float kRetreatSeconds = 2;
     const Ref<SceneObject> lookAt = CreateMarker("LookAtObject", impact);
-    const Ref<SceneObject> follow = CreateMarker("FollowObject", impact + engine::Normalized(rocket - impact) * kStartDistance);
+    const Ref<SceneObject> follow =
+        CreateMarker("FollowObject", impact + engine::Normalized(rocket - impact) * kStartDistance);
     follow->LookAt(impact);
     CameraManager::Instance()->SetGameState(GameState::BazookaHitCam, [=] {
         if (!follow) return;
@@ -96,7 +97,8 @@ void ReturnToCover() {
     PlayerController::Instance()->StartRoutine(WaitUtils::Execute(true, kSecondsToSettingsButton, [] {
         if (!LevelManager::Instance()->IsLevelUndecided()) return;
         ViewModels::TopBar().View().settingsButton->Object().SetActive(true);
-        ViewModels::TopBar().View().changeWeaponButton->Object().SetActive(!PlayerController::Instance()->isWeaponChanging);
+        ViewModels::TopBar().View().changeWeaponButton->Object().SetActive(
+            !PlayerController::Instance()->isWeaponChanging);
     }));
 }
 
@@ -245,7 +247,8 @@ bool AsBullet::ReportToActionCamera(AsBulletHiter& receiver, Vec3 point) {
 void AsBullet::FixedUpdate() {
     const Vec3 position = Object().Position();
     if (Homing && m_targetLocked) {
-        m_body->SetVelocity(engine::Normalized(m_targetLocked->Position() + m_targetLockedOffset - position) * MuzzleVelocity);
+        m_body->SetVelocity(engine::Normalized(m_targetLocked->Position() + m_targetLockedOffset - position) *
+                            MuzzleVelocity);
     }
     if (isHited) return SetEnabled(false);
 
@@ -275,14 +278,16 @@ void AsBullet::DrawRay(engine::Ray ray, float length) const {
 }
 
 bool AsBullet::Accepts(const RaycastHit& met) {
-    if (!met.collider || glm::dot(engine::Normalized(met.point - pointShoot), m_initialDirection) <= kWidestHit) return false;
+    if (!met.collider || glm::dot(engine::Normalized(met.point - pointShoot), m_initialDirection) <= kWidestHit)
+        return false;
     const SceneObject& object = met.collider->Object();
     if (HasAnyTag(object, AllyTag)) {
         Damage = 0;
         // An ally's own receiver ends the level with the reason, which a bare report before it would leave unsaid.
         if (!object.GetComponent<Hit_Ally>()) LevelManager::Instance()->CurrentLevel->LevelCompleteState(false);
     }
-    if (HasAnyTag(object, IgnoreTag) || &object == &Object() || std::ranges::count(m_hittedList, met.collider) > 0) return false;
+    if (HasAnyTag(object, IgnoreTag) || &object == &Object() || std::ranges::count(m_hittedList, met.collider) > 0)
+        return false;
     m_hittedList.push_back(met.collider);
     return true;
 }

@@ -49,7 +49,8 @@ SceneObject& LevelObject() {
 }
 
 SceneObject& SpawnEffect(const Template& effect, Vec3 position, Vec3 up, Ref<SceneObject> parent = {}) {
-    SceneObject& spawned = ObjectPoolExtensions::Spawn(effect, position, engine::FromToRotation(engine::kUp, up), parent);
+    SceneObject& spawned =
+        ObjectPoolExtensions::Spawn(effect, position, engine::FromToRotation(engine::kUp, up), parent);
     GameManager::Instance()->fxs.emplace_back(spawned);
     return spawned;
 }
@@ -185,7 +186,8 @@ void Blast::ScatterDebris(SceneObject& wreck) {
     --m_debrisPairsLeft;
     const Vec3 position = wreck.Position() + Random::InsideUnitSphere() * kDebrisSpread;
     const Vec3 scale(Random::Range(0.5f, 1.0f));
-    for (const int effect : kDebrisEffects) SpawnEffect(m_effects.at(effect), position, wreck.Position(), wreck).SetLocalScale(scale);
+    for (const int effect : kDebrisEffects)
+        SpawnEffect(m_effects.at(effect), position, wreck.Position(), wreck).SetLocalScale(scale);
 }
 
 engine::Routine Blast::CleanUp(Ref<SceneObject> rocket, Ref<SceneObject> trail) {

@@ -44,7 +44,8 @@ void AsBulletHiter::Awake() {
 
 void AsBulletHiter::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
     ArrowHit(hit, bullet);
-    if (DecayFX) SpawnInLevel(DecayFX, hit.point, bullet.Object().Forward() - engine::kUp, DecayDuration * kLifetimesShown);
+    if (DecayFX)
+        SpawnInLevel(DecayFX, hit.point, bullet.Object().Forward() - engine::kUp, DecayDuration * kLifetimesShown);
     ShowHitParticles(hit.point, hit.normal, hit.HitTransform());
 }
 

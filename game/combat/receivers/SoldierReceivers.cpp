@@ -70,7 +70,8 @@ void SoldierReceiver::LoseArmor(std::vector<Ref<SceneObject>>& pieces, Ref<Scene
 
 void SoldierReceiver::DealDamage(const engine::RaycastHit& hit, AsBullet& bullet) {
     const auto damage = static_cast<int>(DamageMult * static_cast<float>(bullet.Damage));
-    damageManage->ApplyDamage(damage, BlowOf(bullet), Object(), glm::distance(bullet.pointShoot, hit.point), Suffix, bullet);
+    damageManage->ApplyDamage(damage, BlowOf(bullet), Object(), glm::distance(bullet.pointShoot, hit.point), Suffix,
+                              bullet);
 }
 
 void Hit_Body::Describe(engine::Fields<Hit_Body>& fields) {

@@ -54,7 +54,8 @@ std::optional<Focus> FocusOn(const SceneObject& object) {
 }
 
 void GiveTutorialRounds(GunBehaviour& gun) {
-    if (GameManager::Instance()->IsTutorialLevel()) gun.Clip = PlayerController::Instance()->gunClipControl = kTutorialRounds;
+    if (GameManager::Instance()->IsTutorialLevel())
+        gun.Clip = PlayerController::Instance()->gunClipControl = kTutorialRounds;
 }
 
 }  // namespace
@@ -161,7 +162,8 @@ void GunBehaviour::UpdateGun() {
     AdvanceState();
     FPSController& aim = *FPSController::Instance();
     aim.sensitivityXMult = aim.sensitivityYMult = MouseSensitive;
-    if (NormalCamera) NormalCamera->fieldOfView = engine::Lerp(NormalCamera->fieldOfView, m_restingFieldOfView, kFieldOfViewEase);
+    if (NormalCamera)
+        NormalCamera->fieldOfView = engine::Lerp(NormalCamera->fieldOfView, m_restingFieldOfView, kFieldOfViewEase);
     if (m_audio) m_audio->SetPitch(std::max(Time::Scale(), kLowestPitch));
 }
 
@@ -243,7 +245,8 @@ void GunBehaviour::FinishShot(float secondsToRest) const {
     ArrowRigController::Instance()->BowReset();
     avatar.StartRoutine(WaitUtils::Execute(true, secondsToRest, [] { PlayerController::Instance()->PlayRestPose(); }));
     if (!MuzzleFX || !MuzzlePoint) return;
-    engine::Destroy(engine::Instantiate(MuzzleFX, MuzzlePoint->Position(), MuzzlePoint->Rotation(), MuzzlePoint), kFlashSeconds);
+    engine::Destroy(engine::Instantiate(MuzzleFX, MuzzlePoint->Position(), MuzzlePoint->Rotation(), MuzzlePoint),
+                    kFlashSeconds);
 }
 
 void GunBehaviour::CycleAfterShot() {

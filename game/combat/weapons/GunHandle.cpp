@@ -164,7 +164,8 @@ void GunHandle::PresentSelectedGun() const {
     const CameraManager& director = *CameraManager::Instance();
     if (director.AimIK) director.AimIK->aimTransform = SelectedGun().AmmoPivot;
     if (director.aimReticle) director.aimReticle->ShowCrosshairRectangle(rocket);
-    Hud().changeWeaponButtonImage->SetSprite(rocket ? Hud().changeWeaponButton_SniperIcon : Hud().changeWeaponButton_RocketIcon);
+    Hud().changeWeaponButtonImage->SetSprite(rocket ? Hud().changeWeaponButton_SniperIcon
+                                                    : Hud().changeWeaponButton_RocketIcon);
 }
 
 void GunHandle::SlideAmmoPanel() {

@@ -96,7 +96,8 @@ bool RocketGun::IsHuman(AsBullet& bullet) {
     bullet.Colliders = engine::Physics::OverlapSphere(aimed->point + engine::kUp * aimed->normal.y, kBlastRadius);
 
     const EnemyManager& waves = *EnemyManager::Instance();
-    const bool finishes = waves.currentLevel_enemyCounter == 1 && CountSoldiers(*bullet.Colliders) == waves.enemyList.size();
+    const bool finishes =
+        waves.currentLevel_enemyCounter == 1 && CountSoldiers(*bullet.Colliders) == waves.enemyList.size();
     if (finishes) HoldBack(*aimed->collider);
     return finishes;
 }

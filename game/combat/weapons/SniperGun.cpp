@@ -19,16 +19,16 @@ namespace {
 constexpr float kSecondsToWake = 1;
 constexpr float kSecondsToRest = 0.2f;
 constexpr float kCameraLead = 15;
+constexpr Vec3 kShakeDegrees{1, 0.05f, 0.3f};
 constexpr float kCameraMarkerSeconds = 5;
 
 /// Adds to whatever else turns the pivot meanwhile, and leaves it as it would have been.
 void Shake(Ref<SceneObject> pivot) {
     constexpr float kSeconds = 0.5f;
     constexpr float kSwings = 13 * kSeconds;
-    constexpr Vec3 kStrength{1, 0.05f, 0.3f};
     const auto begin = [pivot]() -> engine::Tween::Apply {
         return [pivot, applied = engine::kIdentity](float t) mutable {
-            const Quat offset = engine::Euler(kStrength * -std::sin(t * kSwings * engine::kPi) * (1 - t));
+            const Quat offset = engine::Euler(kShakeDegrees * -std::sin(t * kSwings * engine::kPi) * (1 - t));
             pivot->SetLocalRotation(pivot->LocalRotation() * glm::conjugate(std::exchange(applied, offset)) * offset);
         };
     };

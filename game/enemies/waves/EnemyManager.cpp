@@ -83,7 +83,8 @@ Ref<SceneObject> EnemyManager::OpenSpawnPoint() const {
 
 std::vector<Ref<EnemyAdvancedContoller>> EnemyManager::SoldiersOnFoot() const {
     auto soldiers = EnemyComponents<EnemyAdvancedContoller>();
-    std::erase_if(soldiers, [](const auto soldier) { return !soldier->enemySpawner || soldier->enemySpawner->isEnemyInHeli; });
+    std::erase_if(soldiers,
+                  [](const auto soldier) { return !soldier->enemySpawner || soldier->enemySpawner->isEnemyInHeli; });
     return soldiers;
 }
 
