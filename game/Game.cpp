@@ -1,9 +1,17 @@
 #include "game/Game.h"
 
+#include "game/combat/CombatComponents.h"
+#include "game/enemies/EnemiesComponents.h"
+#include "game/flow/FlowComponents.h"
+#include "game/ui/UiComponents.h"
+
 namespace game {
 
-void RegisterGameComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
-    // One line a folder.
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterFlowComponents(registry);
+    RegisterCombatComponents(registry);
+    RegisterEnemiesComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace game

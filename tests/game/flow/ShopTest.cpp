@@ -1,0 +1,139 @@
+#include "game/flow/progress/LootBoxManager.h"
+#include "game/flow/shop/HollinItemIds.h"
+#include "game/flow/shop/InventoryManager.h"
+#include "game/flow/shop/ShopManager.h"
+#include "tests/game/flow/FlowTest.h"
+
+#include <set>
+
+namespace tests {
+namespace {
+
+using game::InventoryManager;
+using game::ShopItemCategory;
+using game::ShopManager;
+using Models::PlayerData;
+using ZandrelGames::HollinModule::Hollin;
+
+/// The packaged catalogue, started as the game starts it.
+class ShopTest : public FlowTest {
+protected:
+    void OnLaunch() override {
+        FlowTest::OnLaunch();
+        Place("Templates/Game/Shop");
+        InventoryManager::OldCoinsToHollin();
+        Shop().Initialize();
+    }
+
+    static ShopManager& Shop() { return *ShopManager::Instance(); }
+    static ShopManager::Entry FirstLauncherForSale() { return Shop().weaponItemList.at(1); }
+
+    /// A letter for each link: unlocked, next or locked.
+    static std::string FirstLinks(const ShopManager::Chain& chain) {
+        std::string states;
+        for (const auto& link : chain) states += link.isUnlocked ? 'u' : link.isUnlockable ? 'n' : '-';
+        return states.substr(0, 3);
+    }
+};
+
+TEST_F(ShopTest, DefaultsAreGrantedOnceAndASelectionKeepsItsValues) {
+    EXPECT_EQ(PlayerData::SelectedGun(), "qp-Weapon-Default");
+    const auto launcher = std::dynamic_pointer_cast<Models::WeaponItem>(FirstLauncherForSale()->item);
+    ASSERT_NE(launcher->gunAmmo, PlayerData::GunAmmo());
+    Shop().SetSelected(ShopItemCategory::Bow, launcher->id);
+    Relaunch();
+
+    EXPECT_EQ(PlayerData::SelectedGun(), launcher->id);
+    EXPECT_EQ(PlayerData::GunAmmo(), launcher->gunAmmo);
+    for (const char* id : {"qp-Weapon-Default", "qp-Armor-Default", "qp-Arrow-Default", game::HollinItemIds::NoAds}) {
+        EXPECT_EQ(InventoryManager::GetQuantity(id), 1) << id;
+    }
+}
+
+TEST_F(ShopTest, AnUnknownSelectionIsRepairedWhenRead) {
+    PlayerData::SelectedArmor.Set("qp_Armor_Default");
+
+    EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Armor)->item->id, "qp-Armor-Default");
+    EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
+    EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Coin), nullptr);
+}
+
+TEST_F(ShopTest, TheLegacyBalanceIsNotPaidAgainOnceSpent) {
+    EXPECT_EQ(InventoryManager::GetCoin(), 1000);
+    InventoryManager::RemoveCoin(1000);
+    Relaunch();
+    EXPECT_EQ(InventoryManager::GetCoin(), 0);
+}
+
+TEST_F(ShopTest, BuyingTakesTheExactPriceAndLeavesGrantingToTheCaller) {
+    const ShopManager::Entry entry = FirstLauncherForSale();
+    const std::string id = entry->item->id;
+    InventoryManager::AddCoin(entry->cost - InventoryManager::GetCoin() - 1);
+    EXPECT_EQ(Shop().BuyItem(id), nullptr);
+
+    InventoryManager::AddCoin(1);
+    EXPECT_FALSE(Shop().CanCoverCost(id)) << "it has not been offered yet";
+    entry->item->CanBuy = true;
+    EXPECT_TRUE(Shop().CanCoverCost(id));
+    EXPECT_EQ(Shop().BuyItem(id), entry);
+    EXPECT_EQ(InventoryManager::GetCoin(), 0);
+    EXPECT_FALSE(ShopManager::IsUnlocked(id));
+
+    EXPECT_NE(Shop().BuyItem("qp-Coin-10k"), nullptr);
+    EXPECT_TRUE(ShopManager::IsUnlocked("qp-Coin-10k"));
+    EXPECT_EQ(Shop().BuyItem("nothing"), nullptr);
+}
+
+TEST_F(ShopTest, AWinMovesOneChainOnAndTheLauncherComesFirst) {
+    const int level = FirstLauncherForSale()->showLevelId;
+    Shop().armorItemList.at(1)->showLevelId = level;
+    Shop().AdvanceChains(level - 1);
+    EXPECT_EQ(FirstLinks(Shop().weaponLockedItemList), "n--");
+
+    Shop().AdvanceChains(level);
+    EXPECT_EQ(FirstLinks(Shop().weaponLockedItemList), "un-");
+    EXPECT_EQ(FirstLinks(Shop().armorLockedItemList), "n--");
+    Relaunch();
+    EXPECT_EQ(FirstLinks(Shop().weaponLockedItemList), "-n-");
+}
+
+TEST_F(ShopTest, AMissingDefaultStopsTheStart) {
+    Shop().defaultBowId = "nothing";
+    EXPECT_THROW(Shop().Initialize(), std::runtime_error);
+}
+
+TEST_F(ShopTest, ALootBoxEquipsItsRewardOnlyTheFirstTime) {
+    Models::WeaponLootBox box;
+    box.adRewardId = FirstLauncherForSale()->item->id;
+    box.CollectWithAd();
+    EXPECT_EQ(PlayerData::SelectedGun(), box.adRewardId);
+    EXPECT_NE(std::dynamic_pointer_cast<Models::WeaponItem>(InventoryManager::GetItemData(box.adRewardId)), nullptr);
+
+    Shop().SetSelected(ShopItemCategory::Bow, "qp-Weapon-Default");
+    box.CollectWithAd();
+    EXPECT_EQ(PlayerData::SelectedGun(), "qp-Weapon-Default");
+}
+
+TEST_F(ShopTest, ThePackagedTablesAgree) {
+    std::set<int> offerLevels;
+    for (const ShopManager::Entry& entry : Shop().shopEntries) {
+        SCOPED_TRACE(entry->item->id);
+        EXPECT_NE(Hollin::Config().FindItem(entry->item->id), nullptr);
+        EXPECT_EQ(Shop().Find(entry->item->id), entry) << "an id is used twice";
+        if (entry->showLevelId > 0 && entry->category != ShopItemCategory::Arrow) {
+            EXPECT_TRUE(offerLevels.insert(entry->showLevelId).second) << "a win moves only one chain";
+        }
+        if (const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(entry->item)) {
+            EXPECT_NE(skin->GetTexture(), nullptr);
+        }
+    }
+    int level = 0;
+    for (const auto& box : game::LootBoxManager::Instance()->lootBoxes) {
+        EXPECT_GT(box->rewardedAt, std::exchange(level, box->rewardedAt));
+        EXPECT_TRUE(Shop().Find(box->rewardId) && Shop().Find(box->adRewardId)) << level;
+        EXPECT_NE(box->rewardId, box->adRewardId);
+    }
+}
+
+}  // namespace
+}  // namespace tests
