@@ -174,7 +174,8 @@ void GameManager::OnLevelLoaded() {
 void GameManager::FailLevel(FailReason reason, const std::string& text) {
     const Ref<Behaviours::LevelBehaviour> level = LevelManager::Instance()->CurrentLevel;
     if (!level || (level->IsDecided() && !level->IsLost())) return;
-    if (!level->IsDecided()) UIModule::Get<ViewModels::DefeatViewModel>()->View().defeatInformation->SetText(text);
+    const auto defeat = UIModule::Get<ViewModels::DefeatViewModel>();
+    if (defeat && !level->IsDecided()) defeat->View().defeatInformation->SetText(text);
     level->LevelCompleteState(false);
     CustomSetEvents(LevelState::FAIL,
                     {{"Level_Name", std::to_string(LevelNumber())}, {"Fail_Reason", engine::EnumName(reason)}});
