@@ -1,5 +1,6 @@
 #include "app/LoadTimeHooks.h"
 
+#include "sdk/ads/Orvex.h"
 #include "sdk/analytics/AnalyticsHooks.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
 #include "sdk/foundation/framework/managers/InternetConnectionManager.h"
@@ -16,6 +17,7 @@ void RunHooksBeforeFirstScene() {
     Nubrel::InternetConnectionManager::Inject();
     HollinModule::Hollin::Inject();
     InjectAnalyticsBeforeFirstScene();
+    OrvexModule::Orvex::Inject();
 }
 
 void RunHooksAfterFirstScene() {
