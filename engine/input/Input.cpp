@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kAxisAcrossScreen = 0.1f * 1080;
 constexpr float kAxisPerNotch = 0.1f;
 
 using KeySet = std::bitset<kEnumLimit<Key>>;

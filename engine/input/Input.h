@@ -24,6 +24,9 @@ inline constexpr int kEnumLimit<Key> = static_cast<int>(Key::Digit9) + 1;
 /// What the player does, as of this frame. Positions are screen pixels from the lower left.
 class Input {
 public:
+    /// What the pointer axes add up to over the width of the screen.
+    static constexpr float kAxisAcrossScreen = 0.1f * 1080;
+
     static bool IsHeld(Key key);
     /// True only in the frame it went down.
     static bool WasPressed(Key key);

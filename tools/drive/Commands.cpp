@@ -9,6 +9,7 @@ void AddAllCommands(Driver& driver) {
     AddStateCommands(driver);
     AddUiCommands(driver);
     AddDrawCommands(driver);
+    AddBotCommands(driver);
     AddStatsCommand(driver);
 }
 

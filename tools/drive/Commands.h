@@ -19,6 +19,8 @@ void AddUiCommands(Driver& driver);
 void AddDrawCommands(Driver& driver);
 /// console
 void AddConsoleCommand(Driver& driver);
+/// advance, autoplay, aim, weapon, monkey
+void AddBotCommands(Driver& driver);
 /// stats
 void AddStatsCommand(Driver& driver);
 

@@ -15,7 +15,7 @@ constexpr float kDefaultPatience = 60;
 
 std::vector<StateField> AllFields() {
     std::vector<StateField> all;
-    for (const auto& fields : {EngineStateFields(), UiStateFields()})
+    for (const auto& fields : {EngineStateFields(), GameStateFields(), UiStateFields()})
         all.insert(all.end(), fields.begin(), fields.end());
     return all;
 }

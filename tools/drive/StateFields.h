@@ -17,5 +17,7 @@ struct StateField {
 std::vector<StateField> EngineStateFields();
 /// The screens, buttons and texts.
 std::vector<StateField> UiStateFields();
+/// The level, the avatar, the guns, the coins and the targets.
+std::vector<StateField> GameStateFields();
 
 }  // namespace drive

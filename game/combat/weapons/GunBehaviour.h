@@ -72,6 +72,8 @@ public:
     static Ref<GunBehaviour> Instance();
     /// Whether the middle of the view is on something of interest; tells the reticle what.
     static bool CrosshairTarget();
+    /// The nearest collider along the ray that carries a hit receiver.
+    static std::optional<engine::RaycastHit> FirstReceiverAlong(engine::Ray ray);
 
     /// Returns whether a shot left the gun. `OnAmmoExplode` is called when its projectile is gone.
     virtual bool Shoot(const Action& OnAmmoExplode);
@@ -106,8 +108,6 @@ protected:
     static bool ShowsFinishingShots();
     /// Ends the fire of the soldiers on foot, and returns them.
     static std::vector<Ref<EnemyAdvancedContoller>> HaltSoldiers();
-    /// The nearest collider along the ray that carries a hit receiver.
-    static std::optional<engine::RaycastHit> FirstReceiverAlong(engine::Ray ray);
 
 private:
     enum class State { Ready, Cooldown, BoltEnd, ReloadStart, Reloading };

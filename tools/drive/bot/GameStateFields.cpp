@@ -1,0 +1,62 @@
+#include "engine/render/Camera.h"
+#include "game/combat/avatar/PlayerController.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
+#include "game/enemies/cameras/CameraManager.h"
+#include "game/enemies/waves/EnemyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/levels/LevelManager.h"
+#include "game/flow/shop/InventoryManager.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/StateFields.h"
+#include "tools/drive/bot/Targets.h"
+
+namespace drive {
+namespace {
+
+using engine::EnumName;
+using game::PlayerController;
+
+/// None outside the game scene, where asking for a manager would create one.
+template <auto kRead>
+Value InGame() {
+    return engine::FindOfType<Managers::GameManager>() ? Value(kRead()) : Value();
+}
+
+Value LevelName() {
+    const auto level = Managers::LevelManager::Instance()->CurrentLevel;
+    return level ? Value(level->Object().Name()) : Value();
+}
+
+Value Ammo() {
+    const auto& guns = game::GunHandle::Instance()->WeaponDatas;
+    return ValueMap{{"Rocket", guns.at(game::WeaponType::Rocket)->Clip}, {"Sniper", guns.at(game::WeaponType::Sniper)->Clip}};
+}
+
+Value ListTargets() {
+    ValueList list;
+    for (const auto& [kind, object] : LiveTargets()) {
+        const Vec2 place = Driver::FlipY(engine::Camera::Main()->WorldToScreenPoint(AimPointOf(*object)));
+        list.emplace_back(ValueMap{{"kind", EnumName(kind)}, {"x", engine::RoundToInt(place.x)}, {"y", engine::RoundToInt(place.y)}});
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<StateField> GameStateFields() {
+    return {
+        {"level", InGame<&Managers::GameManager::LevelNumber>},
+        {"levelName", InGame<&LevelName>},
+        {"camera", InGame<+[] { return EnumName(game::CameraManager::Instance()->currentGameState); }>},
+        {"player", InGame<+[] { return EnumName(PlayerController::Instance()->playerState); }>},
+        {"gunControl", InGame<+[] { return PlayerController::Instance()->isGunControl; }>},
+        {"weapon", InGame<+[] { return EnumName(game::SelectedWeapon()); }>},
+        {"ammo", InGame<&Ammo>},
+        {"wavesLeft", InGame<+[] { return game::EnemyManager::Instance()->currentLevel_enemyCounter; }>},
+        {"coins", InGame<&game::InventoryManager::GetCoin>},
+        {"targets", InGame<&ListTargets>},
+    };
+}
+
+}  // namespace drive
