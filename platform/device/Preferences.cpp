@@ -44,11 +44,12 @@ public:
 
     const ValueMap& Entries() const { return m_entries; }
 
-    ValueMap& Edit() {
+    void Edit(const std::function<void(ValueMap&)>& change) {
+        change(m_entries);
         m_changed = true;
-        // Nothing may run again after a pause, so what its handlers write cannot wait for the usual delay.
-        if (!m_flush.IsPending()) FlushIn(engine::Application::IsFocused() ? kSecondsToFlush : 0);
-        return m_entries;
+        // No frame may ever follow a pause, so what its handlers write cannot wait for the usual delay.
+        if (!engine::Application::IsFocused()) return Flush();
+        if (!m_flush.IsPending()) FlushIn(kSecondsToFlush);
     }
 
     void Flush() {
@@ -115,15 +116,15 @@ Value Preferences::Get(std::string_view key) {
 void Preferences::Set(std::string_view key, const Value& value) {
     const Value kept = Storable(value);
     if (kept.IsNone()) throw engine::ValueError("a preference is an integer, a finite float or a string");
-    if (Get(key) != kept) File().Edit().Set(key, kept);
+    if (Get(key) != kept) File().Edit([&](ValueMap& entries) { entries.Set(key, kept); });
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (HasKey(key)) File().Edit().Remove(key);
+    if (HasKey(key)) File().Edit([&](ValueMap& entries) { entries.Remove(key); });
 }
 
 void Preferences::DeleteAll() {
-    File().Edit() = {};
+    File().Edit([](ValueMap& entries) { entries = {}; });
 }
 
 void Preferences::Save() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace drive {
 /// One member of the reply to `state`.
 struct StateField {
     std::string_view name;
-    engine::Value (*read)();
+    std::function<engine::Value()> read;
 };
 
 /// The scene, the time and the error count.

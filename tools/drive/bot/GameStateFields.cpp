@@ -17,10 +17,9 @@ namespace {
 using engine::EnumName;
 using game::PlayerController;
 
-/// None outside the game scene, where asking for a manager would create one.
-template <auto kRead>
-Value InGame() {
-    return engine::FindOfType<Managers::GameManager>() ? Value(kRead()) : Value();
+/// The field is none outside the game scene, where asking for a manager would create one.
+StateField InGame(std::string_view name, std::function<Value()> read) {
+    return {name, [read] { return engine::FindOfType<Managers::GameManager>() ? read() : Value(); }};
 }
 
 Value LevelName() {
@@ -46,16 +45,16 @@ Value ListTargets() {
 
 std::vector<StateField> GameStateFields() {
     return {
-        {"level", InGame<&Managers::GameManager::LevelNumber>},
-        {"levelName", InGame<&LevelName>},
-        {"camera", InGame<+[] { return EnumName(game::CameraManager::Instance()->currentGameState); }>},
-        {"player", InGame<+[] { return EnumName(PlayerController::Instance()->playerState); }>},
-        {"gunControl", InGame<+[] { return PlayerController::Instance()->isGunControl; }>},
-        {"weapon", InGame<+[] { return EnumName(game::SelectedWeapon()); }>},
-        {"ammo", InGame<&Ammo>},
-        {"wavesLeft", InGame<+[] { return game::EnemyManager::Instance()->currentLevel_enemyCounter; }>},
-        {"coins", InGame<&game::InventoryManager::GetCoin>},
-        {"targets", InGame<&ListTargets>},
+        InGame("level", Managers::GameManager::LevelNumber),
+        InGame("levelName", LevelName),
+        InGame("camera", [] { return EnumName(game::CameraManager::Instance()->currentGameState); }),
+        InGame("player", [] { return EnumName(PlayerController::Instance()->playerState); }),
+        InGame("gunControl", [] { return PlayerController::Instance()->isGunControl; }),
+        InGame("weapon", [] { return EnumName(game::SelectedWeapon()); }),
+        InGame("ammo", Ammo),
+        InGame("wavesLeft", [] { return game::EnemyManager::Instance()->currentLevel_enemyCounter; }),
+        InGame("coins", game::InventoryManager::GetCoin),
+        InGame("targets", ListTargets),
     };
 }
 

@@ -1,0 +1,36 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Screen.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using InputTest = tests::EngineTest;
+
+TEST_F(InputTest, ATapWithinOneFrameIsSpreadOverTwo) {
+    InputFeed::MovePointer({100, 200});
+    InputFeed::SetKey(Key::Pointer, true);
+    InputFeed::SetKey(Key::Pointer, false);
+    RunFrames(1);
+    EXPECT_TRUE(Input::WasPressed(Key::Pointer));
+    EXPECT_EQ(Input::PointerDelta(), Vec2(0));
+    RunFrames(1);
+    EXPECT_TRUE(Input::WasReleased(Key::Pointer));
+    RunFrames(1);
+    EXPECT_FALSE(Input::WasReleased(Key::Pointer) || Input::IsHeld(Key::Pointer));
+}
+
+TEST_F(InputTest, TheSameShareOfAnyScreenGivesTheSameAxis) {
+    for (const int width : {1080, 540, 768}) {
+        Screen::SetSize(width, 1000);
+        InputFeed::MovePointer({0, 0});
+        RunFrames(1);
+        InputFeed::MovePointer({width / 4, 0});
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 27);
+    }
+}
+
+}  // namespace
+}  // namespace engine
