@@ -55,7 +55,8 @@ protected:
     void OnLaunch() override {
         ComponentRegistry::Instance().Add<Turret, HeavyTurret>();
         Assets::RegisterType<RareLoot>();
-        WriteAsset("Gun.json", R"({"tag": "Gun", "children": [{"name": "Muzzle", "position": [0, 0, 1]}], "components": {
+        WriteAsset("Gun.json",
+                   R"({"tag": "Gun", "children": [{"name": "Muzzle", "position": [0, 0, 1]}], "components": {
             "HeavyTurret": {"hp": 10, "mood": "Angry", "muzzle": "Muzzle", "onFire": [{"call": "Hurt", "with": 2}]}}})");
     }
 };

@@ -72,7 +72,9 @@ TEST_F(SchedulerTest, OnlyRealTimeCallsAndDispatchedWorkRunAtTimeScaleZero) {
     Time::SetScale(0);
     Scheduler::After(0.5f, [&] { calls.emplace_back("game"); });
     Scheduler::After(0.5f, [&] { calls.emplace_back("real"); }, {.timeBase = TimeBase::Real});
-    std::thread([&, dispatcher = Dispatcher::Main()] { dispatcher.Post([&] { calls.emplace_back("posted"); }); }).join();
+    std::thread([&, dispatcher = Dispatcher::Main()] {
+        dispatcher.Post([&] { calls.emplace_back("posted"); });
+    }).join();
     RunFor(1);
     EXPECT_THAT(calls, ElementsAre("posted", "real"));
     Time::SetScale(1);
@@ -83,9 +85,11 @@ TEST_F(SchedulerTest, OnlyRealTimeCallsAndDispatchedWorkRunAtTimeScaleZero) {
 TEST_F(SchedulerTest, AnInvokeRepeatsWhileInactiveAndEndsWithItsOwner) {
     Listener& owner = SceneObject::Create("Owner").AddComponent<Listener>();
     int repeats = 0;
-    owner.InvokeRepeating(0.25f, 0.25f, [&] { ++repeats; }, "tick");
+    owner.InvokeRepeating(
+        0.25f, 0.25f, [&] { ++repeats; }, "tick");
     const DelayedCall outliving = owner.Invoke(5, [] { FAIL() << "its owner is gone"; });
-    owner.Invoke(0.1f, [] { FAIL() << "it was cancelled"; }, "other");
+    owner.Invoke(
+        0.1f, [] { FAIL() << "it was cancelled"; }, "other");
     owner.CancelInvoke("other");
     owner.Object().SetActive(false);
     RunFor(1);

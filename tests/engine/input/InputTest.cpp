@@ -1,6 +1,5 @@
-#include "engine/input/Input.h"
-
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {

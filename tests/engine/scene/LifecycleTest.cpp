@@ -69,14 +69,16 @@ TEST_F(LifecycleTest, WakesAtOnceAndStartsBeforeItsFirstStep) {
 
 TEST_F(LifecycleTest, AFrameRunsItsPartsInOrder) {
     Probe& probe = Started("A");
-    for (const Phase phase : {Phase::Drawing, Phase::Cameras, Phase::Animation, Phase::Tweens, Phase::PhysicsStep, Phase::Input}) {
+    for (const Phase phase :
+         {Phase::Drawing, Phase::Cameras, Phase::Animation, Phase::Tweens, Phase::PhysicsStep, Phase::Input}) {
         FrameLoop::At(phase).Add([phase] { Probe::calls.push_back(EnumName(phase)); });
     }
     Dispatcher::Main().Post([] { Probe::calls.emplace_back("dispatched"); });
     Destroy(probe);
     RunFrames(1);
-    EXPECT_THAT(TakeCalls(), ElementsAre("dispatched", "Input", "A.FixedUpdate", "PhysicsStep", "A.Update", "Tweens", "Animation",
-                                         "A.LateUpdate", "Cameras", "Drawing", "A.OnDisable", "A.OnDestroy"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("dispatched", "Input", "A.FixedUpdate", "PhysicsStep", "A.Update", "Tweens", "Animation",
+                            "A.LateUpdate", "Cameras", "Drawing", "A.OnDisable", "A.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, StartsOnceAndOnlyWhileActive) {
@@ -123,7 +125,8 @@ TEST_F(LifecycleTest, DestructionWaitsForTheFramesEndAndTellsAllThatWoke) {
 }
 
 TEST_F(LifecycleTest, AnyHookMayDestroyItsOwnObjectOrItsParent) {
-    for (const std::string hook : {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
+    for (const std::string hook :
+         {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
         for (const bool wholeTree : {false, true}) {
             TakeCalls();
             Probe::plans["B." + hook] = [wholeTree](Probe& probe) {

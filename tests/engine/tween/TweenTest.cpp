@@ -13,7 +13,9 @@ protected:
     Action Note(std::string text) {
         return [this, text] { m_notes.push_back(text); };
     }
-    Tween Watched(const Tween& tween) { return tween.OnStart(Note("start")).OnComplete(Note("complete")).OnKill(Note("kill")); }
+    Tween Watched(const Tween& tween) {
+        return tween.OnStart(Note("start")).OnComplete(Note("complete")).OnKill(Note("kill"));
+    }
     Tween Slide(float x, float seconds) { return Tweens::Move(*m_box, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
     float X() const { return m_box->Position().x; }
 
@@ -70,7 +72,12 @@ TEST_F(TweenTest, AYoyoComesBackAndASequenceRepeatsItsCallbacks) {
     RunFor(0.25f);
     EXPECT_EQ(X(), 0);
 
-    Sequence(m_box).Append(Slide(4, 0.5f)).AppendCallback(Note("there")).AppendInterval(0.5f).Append(Slide(0, 0.5f)).SetLoops(2);
+    Sequence(m_box)
+        .Append(Slide(4, 0.5f))
+        .AppendCallback(Note("there"))
+        .AppendInterval(0.5f)
+        .Append(Slide(0, 0.5f))
+        .SetLoops(2);
     RunFor(1.25f);
     EXPECT_NEAR(X(), 2, 1e-3f);
     RunFor(5);

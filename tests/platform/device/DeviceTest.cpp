@@ -13,7 +13,9 @@ namespace {
 class PreferencesTest : public tests::PlatformTest {
 protected:
     std::filesystem::path File() const { return DataPath() / "preferences.json"; }
-    engine::Value OnDisk(std::string_view key) const { return engine::ParseJson(engine::ReadFile(File()).value_or("{}"))[key]; }
+    engine::Value OnDisk(std::string_view key) const {
+        return engine::ParseJson(engine::ReadFile(File()).value_or("{}"))[key];
+    }
 };
 
 TEST_F(PreferencesTest, KeepsEachKindAcrossARelaunch) {
@@ -100,7 +102,8 @@ TEST_F(HttpTest, FailsForErrorsSilenceOtherSchemesAndWithoutANetwork) {
 TEST_F(HttpTest, OnlyLinksAreOpened) {
     std::vector<std::string> opened;
     UrlOpener::SetLauncher([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"--help", "/bin/sh", "file:///etc/passwd", "https://a\nb", "https://example.com/?q=$(id)"}) {
+    for (const char* url :
+         {"--help", "/bin/sh", "file:///etc/passwd", "https://a\nb", "https://example.com/?q=$(id)"}) {
         UrlOpener::Open(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://example.com/?q=$(id)"));

@@ -29,7 +29,7 @@ constexpr float kSecondsBetweenPresses = 0.25f;
 constexpr float kSafeMargin = 1.2f;
 
 /// What leads on without taking an offer, by the words in a button's name and in order of preference.
-constexpr std::array kWaysOn{"close", "decline", "deny", "later", "nothanks", "lose", "retry", "continue",
+constexpr std::array kWaysOn{"close", "decline", "deny",   "later", "nothanks", "lose", "retry", "continue",
                              "claim", "collect", "accept", "play",  "start",    "back", "skip"};
 
 bool IsOpen(std::string_view screen) {
@@ -47,18 +47,21 @@ int RoundsOf(WeaponType weapon) {
 
 bool MustNotBeHit(const engine::Collider& collider) {
     const auto vehicle = collider.GetComponent<game::Hit_Vehicle>();
-    return collider.Object().HasTag(game::Tags::kAlly) || (vehicle && vehicle->_objectState == game::ObjectState::Innocent);
+    return collider.Object().HasTag(game::Tags::kAlly) ||
+           (vehicle && vehicle->_objectState == game::ObjectState::Innocent);
 }
 
 bool IsSafeForRocket(Vec3 from, Vec3 point) {
-    const auto passed = engine::Physics::SphereCastAll({from, point - from}, kSafeMargin, glm::distance(from, point) + kSafeMargin);
+    const auto passed =
+        engine::Physics::SphereCastAll({from, point - from}, kSafeMargin, glm::distance(from, point) + kSafeMargin);
     return std::ranges::none_of(passed, [](const engine::RaycastHit& hit) { return MustNotBeHit(*hit.collider); });
 }
 
 int CountEnemiesNear(Vec3 point) {
-    return static_cast<int>(std::ranges::count_if(game::EnemyManager::Instance()->enemyList, [&](Ref<SceneObject> enemy) {
-        return glm::distance(enemy->Position(), point) < game::RocketGun::kBlastRadius - 1;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(game::EnemyManager::Instance()->enemyList, [&](Ref<SceneObject> enemy) {
+            return glm::distance(enemy->Position(), point) < game::RocketGun::kBlastRadius - 1;
+        }));
 }
 
 struct Plan {
@@ -133,7 +136,8 @@ bool Bot::TakeShot() {
 
 bool Bot::AwaitEndScreen() {
     const auto hasEnded = [] { return IsOpen("Victory") || IsOpen("Defeat"); };
-    for (const float deadline = Time::Real() + kAdvancePatience; !m_driver.RunUntil(hasEnded, kSecondsBetweenPresses);) {
+    for (const float deadline = Time::Real() + kAdvancePatience;
+         !m_driver.RunUntil(hasEnded, kSecondsBetweenPresses);) {
         if (Time::Real() > deadline) throw CommandError("neither the victory nor the defeat screen opens");
         PressOn();  // the request for a rating comes first
     }

@@ -24,7 +24,8 @@ void Aim(Driver& driver, const std::string& name) {
 void SelectWeapon(Driver& driver, const std::string& name) {
     const auto weapon = engine::ParseEnum<game::WeaponType>(name);
     if (!weapon) throw CommandError("expected Rocket or Sniper");
-    if (!driver.RunUntil(Hands::CanFight, 30) || !Hands(driver).Select(*weapon)) throw CommandError("could not change to " + name);
+    if (!driver.RunUntil(Hands::CanFight, 30) || !Hands(driver).Select(*weapon))
+        throw CommandError("could not change to " + name);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void AddBotCommands(Driver& driver) {
         const Bot::Outcome outcome = Bot(driver).Autoplay();
         return ValueMap{{"result", outcome.won ? "won" : "lost"}, {"shots", outcome.shots}};
     });
-    driver.AddAction("aim", [&](Arguments& arguments) { Aim(driver, arguments.Rest("a kind of target or an object's name")); });
+    driver.AddAction(
+        "aim", [&](Arguments& arguments) { Aim(driver, arguments.Rest("a kind of target or an object's name")); });
     driver.AddAction("weapon", [&](Arguments& arguments) { SelectWeapon(driver, arguments.Word("Rocket or Sniper")); });
     // A copy of the game's generator as it was seeded, so that the monkey's draws leave the game's alone.
     driver.AddAction("monkey", [&, random = Random::Stream()](Arguments& arguments) mutable {

@@ -29,14 +29,16 @@ Value LevelName() {
 
 Value Ammo() {
     const auto& guns = game::GunHandle::Instance()->WeaponDatas;
-    return ValueMap{{"Rocket", guns.at(game::WeaponType::Rocket)->Clip}, {"Sniper", guns.at(game::WeaponType::Sniper)->Clip}};
+    return ValueMap{{"Rocket", guns.at(game::WeaponType::Rocket)->Clip},
+                    {"Sniper", guns.at(game::WeaponType::Sniper)->Clip}};
 }
 
 Value ListTargets() {
     ValueList list;
     for (const auto& [kind, object] : LiveTargets()) {
         const Vec2 place = Driver::FlipY(engine::Camera::Main()->WorldToScreenPoint(AimPointOf(*object)));
-        list.emplace_back(ValueMap{{"kind", EnumName(kind)}, {"x", engine::RoundToInt(place.x)}, {"y", engine::RoundToInt(place.y)}});
+        list.emplace_back(
+            ValueMap{{"kind", EnumName(kind)}, {"x", engine::RoundToInt(place.x)}, {"y", engine::RoundToInt(place.y)}});
     }
     return list;
 }

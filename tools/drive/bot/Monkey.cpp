@@ -18,9 +18,9 @@ public:
             int weight;
             void (Monkey::*act)();
         };
-        static constexpr Habit kHabits[] = {{35, &Monkey::TapButton}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
-                                            {15, &Monkey::Shoot},     {17, &Monkey::Wait},        {4, &Monkey::PressBack},
-                                            {2, &Monkey::Leave},      {2, &Monkey::SwitchNetwork}};
+        static constexpr Habit kHabits[] = {
+            {35, &Monkey::TapButton}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag}, {15, &Monkey::Shoot},
+            {17, &Monkey::Wait},      {4, &Monkey::PressBack},    {2, &Monkey::Leave}, {2, &Monkey::SwitchNetwork}};
         int draw = m_random.Range(0, 100);
         for (const Habit& habit : kHabits) {
             draw -= habit.weight;
@@ -58,7 +58,8 @@ private:
         const Vec2 to = AnyPoint();
         const int frames = m_random.Range(2, 80);
         m_driver.PointerDown(from);
-        for (int frame = 1; frame <= frames; ++frame) m_driver.PointerMove(engine::Lerp(from, to, 1.0f * frame / frames));
+        for (int frame = 1; frame <= frames; ++frame)
+            m_driver.PointerMove(engine::Lerp(from, to, 1.0f * frame / frames));
         m_driver.PointerUp();
     }
 

@@ -28,9 +28,11 @@ std::vector<Target> LiveTargets() {
     }
     for (const auto vehicle : engine::FindAllOfType<game::Hit_Vehicle>()) {
         if (vehicle->destroyed || vehicle->_objectState == game::ObjectState::None) continue;
-        AddOnce(targets, vehicle->_objectState == game::ObjectState::Enemy ? Kind::vehicle : Kind::civilian, vehicle->Object());
+        AddOnce(targets, vehicle->_objectState == game::ObjectState::Enemy ? Kind::vehicle : Kind::civilian,
+                vehicle->Object());
     }
-    for (const auto prop : engine::FindAllWithTag(game::Tags::kExplosionObject)) AddOnce(targets, Kind::explosive, prop);
+    for (const auto prop : engine::FindAllWithTag(game::Tags::kExplosionObject))
+        AddOnce(targets, Kind::explosive, prop);
     for (const auto chest : engine::FindAllWithTag(game::Tags::kMoneyChest)) {
         const auto collider = chest->GetComponent<engine::Collider>();
         if (collider && collider->IsEnabled()) AddOnce(targets, Kind::chest, chest);
