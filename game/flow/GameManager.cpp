@@ -250,6 +250,14 @@ void GameManager::RestartBehindFade() {
     UIManager::Instance()->FadeOut(reload, {}, Time::Delta());
 }
 
+void GameManager::DropLevel() {
+    PlayerController& avatar = *PlayerController::Instance();
+    avatar.isGunControl = false;
+    avatar.playerPath->SetSpeed(0);
+    if (const auto promo = UIModule::Get<ViewModels::CrossPromoViewModel>()) promo->InitializeCrossPromo();
+    LevelManager::Instance()->DisposeLevel();
+}
+
 void GameManager::TransitionToNextLevel() {
     LeaveTheFight();
     const auto showMap = [] {

@@ -65,6 +65,8 @@ public:
     void FailLevel(FailReason reason, const std::string& text);
     void RetryGame();
     void SettingsRestart();
+    /// Stops the avatar and disposes a level that is left without a win.
+    static void DropLevel();
     /// The caller has advanced the saved level.
     void SkipGame() { TransitionToNextLevel(); }
     /// Shows the map, whose continue button loads the level at `LastCompletedLevel`.

@@ -8,6 +8,10 @@
 #include "game/ui/startmenu/StartMenuViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "game/ui/victory/VictoryViewModel.h"
+#include "game/ui/widgets/CustomButtonElement.h"
+#include "game/ui/widgets/ElementView.h"
+#include "game/ui/widgets/ItemElement.h"
+#include "game/ui/widgets/PageIndicatorElement.h"
 
 namespace game {
 
@@ -15,10 +19,13 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     using namespace ViewModels;
     using namespace Views;
 
-    registry.Add<UIModule, MapView>();
+    registry.Add<UIModule>();
+    registry.Add<TextView, SliderView, CustomButtonElement, OnOffIndicator, ModernToggleElement>();
+    registry.Add<PageIndicatorElement, ItemElement>();
+    registry.Add<MapView, LevelPinView>();
     registry.Add<TopBarView, TopBarViewModel>();
     registry.Add<StartMenuView, StartMenuViewModel>();
-    registry.Add<VictoryView, VictoryViewModel>();
+    registry.Add<VictoryView, VictoryViewModel, GamblingController>();
     registry.Add<DefeatView, DefeatViewModel>();
     registry.Add<SettingsView, SettingsViewModel, MapSettingsView, MapSettingsViewModel>();
 

@@ -33,4 +33,8 @@ void LeaderBoardViewModel::LeagueRewardFix() const {
     }
 }
 
+int LeaderBoardViewModel::GetUnlockedRewardsCount() const {
+    return 0;
+}
+
 }  // namespace ViewModels

@@ -14,6 +14,8 @@ public:
 
     /// Adds the skins and the ad-free item of claimed rewards to an inventory that lacks them.
     void LeagueRewardFix() const;
+    /// How many rewards can be claimed now.
+    int GetUnlockedRewardsCount() const;
 };
 
 }  // namespace ViewModels

@@ -4,6 +4,8 @@ namespace Views {
 
 void MapSettingsView::Describe(engine::Fields<MapSettingsView>& fields) {
     fields.Extends<AnimatedView>();
+    fields.Add("audioToggle", &MapSettingsView::audioToggle);
+    fields.Add("vibrationToggle", &MapSettingsView::vibrationToggle);
     fields.Add("closeButton", &MapSettingsView::closeButton);
 }
 

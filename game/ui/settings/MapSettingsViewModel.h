@@ -7,6 +7,9 @@
 namespace ViewModels {
 
 /// The settings on the map.
-class MapSettingsViewModel : public Vessmer::Core::ViewModel<Views::MapSettingsView, Models::MapSettingsModel> {};
+class MapSettingsViewModel : public Vessmer::Core::ViewModel<Views::MapSettingsView, Models::MapSettingsModel> {
+protected:
+    void Bind() override;
+};
 
 }  // namespace ViewModels

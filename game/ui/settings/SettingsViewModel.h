@@ -7,6 +7,10 @@
 namespace ViewModels {
 
 /// The settings during a level, which pause it.
-class SettingsViewModel : public Vessmer::Core::ViewModel<Views::SettingsView, Models::SettingsModel> {};
+class SettingsViewModel : public Vessmer::Core::ViewModel<Views::SettingsView, Models::SettingsModel> {
+protected:
+    void Bind() override;
+    void Unbind() override;
+};
 
 }  // namespace ViewModels

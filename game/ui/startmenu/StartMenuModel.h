@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/Engine.h"
-
 namespace Models {
 
-class StartMenuModel {};
+class StartMenuModel {
+public:
+    /// Closes the menu, which comes back when the shop closes.
+    void OpenShop();
+    /// The menu stays open beneath it.
+    void OpenDailyReward();
+    /// Starts the game and closes the menu for the rest of the session.
+    void Close();
+
+private:
+    static void StartGame();
+};
 
 }  // namespace Models

@@ -7,6 +7,9 @@
 namespace ViewModels {
 
 /// Holds the walk after a launch, until the player taps to play.
-class StartMenuViewModel : public Vessmer::Core::ViewModel<Views::StartMenuView, Models::StartMenuModel> {};
+class StartMenuViewModel : public Vessmer::Core::ViewModel<Views::StartMenuView, Models::StartMenuModel> {
+protected:
+    void Bind() override;
+};
 
 }  // namespace ViewModels

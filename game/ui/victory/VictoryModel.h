@@ -24,6 +24,24 @@ public:
     void PointUpdate();
     void InitializeAdStateTracking();
     void DisposeAdStateTracking() { CanWatchAd.SetValue(false); }
+
+    /// Starts a showing, which is paid once and multiplied at most once.
+    void BeginShowing() { m_stage = Stage::Choosing; }
+    /// Pays the coins and leaves for the loot box or the map.
+    void Continue();
+    /// Multiplies the coins for a video, and continues some seconds after it.
+    void RewardedContinue();
+    void MapButtonControl();
+    void CrossPromoLargeClose();
+
+private:
+    enum class Stage { Choosing, AwaitingVideo, Multiplied, Paid };
+
+    void AskForVideo(const std::string& tag);
+    void Multiply();
+    void Pay();
+
+    Stage m_stage = Stage::Paid;
 };
 
 }  // namespace Models

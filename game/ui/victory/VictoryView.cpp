@@ -19,6 +19,7 @@ void VictoryView::Describe(engine::Fields<VictoryView>& fields) {
     fields.Add("mapButton", &VictoryView::mapButton);
     fields.Add("crossPromoLargeCloseButton", &VictoryView::crossPromoLargeCloseButton);
     fields.Add("crossPromoLargePopup", &VictoryView::crossPromoLargePopup);
+    fields.Add("gambling", &VictoryView::gambling);
     fields.Add("claimCount", &VictoryView::claimCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "game/ui/framework/AnimatedView.h"
+#include "game/ui/victory/GamblingController.h"
 
 namespace Views {
 
@@ -22,9 +23,16 @@ public:
     Ref<engine::Button> mapButton;
     Ref<engine::Button> crossPromoLargeCloseButton;
     Ref<SceneObject> crossPromoLargePopup;
+
+    /// The multiplier bar is in use, though not after every level.
+    bool showGampling = false;
+    Ref<GamblingController> gambling;
+    /// The fixed offer that stands in for the bar.
     Ref<SceneObject> claimCount;
 
     static void Describe(engine::Fields<VictoryView>& fields);
+
+    bool ShowsMultiplierBar() const { return showGampling && gambling->Object().IsActive(); }
 };
 
 }  // namespace Views

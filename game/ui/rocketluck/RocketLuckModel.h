@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Models {
+
+class RocketLuckModel {};
+
+}  // namespace Models

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/ui/rocketluck/RocketLuckModel.h"
+#include "game/ui/rocketluck/RocketLuckView.h"
+#include "game/ui/framework/UIModule.h"
+
+namespace ViewModels {
+
+/// The luck wheel.
+class RocketLuckViewModel : public Vessmer::Core::ViewModel<Views::RocketLuckView, Models::RocketLuckModel> {};
+
+}  // namespace ViewModels

@@ -1,0 +1,12 @@
+#include "game/ui/startmenu/StartMenuViewModel.h"
+
+namespace ViewModels {
+
+void StartMenuViewModel::Bind() {
+    using Models::StartMenuModel;
+    m_bindings += View().shopButton->OnClick().Add(&Model(), &StartMenuModel::OpenShop);
+    m_bindings += View().dailyRewardButton->OnClick().Add(&Model(), &StartMenuModel::OpenDailyReward);
+    m_bindings += View().tapToPlayButton->OnClick().Add(&Model(), &StartMenuModel::Close);
+}
+
+}  // namespace ViewModels
