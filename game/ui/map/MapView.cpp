@@ -197,7 +197,8 @@ void MapView::AskForVideo(const std::string& tag, Action onWatched) {
         if (std::exchange(m_isVideoPending, false)) onWatched();
     };
     const auto failed = [this] { m_isVideoPending = false; };
-    Managers::GameManager::ShowRewardedVideo(engine::WhileAlive(*this, watched), engine::WhileAlive(*this, failed), tag);
+    Managers::GameManager::ShowRewardedVideo(engine::WhileAlive(*this, watched), engine::WhileAlive(*this, failed),
+                                             tag);
 }
 
 engine::Routine MapView::UpdateRocketLuckClock() {

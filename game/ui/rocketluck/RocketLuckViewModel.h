@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/ui/framework/UIModule.h"
 #include "game/ui/rocketluck/RocketLuckModel.h"
 #include "game/ui/rocketluck/RocketLuckView.h"
-#include "game/ui/framework/UIModule.h"
 
 namespace ViewModels {
 

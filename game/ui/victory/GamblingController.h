@@ -11,7 +11,8 @@ class Slider;
 
 namespace Views {
 
-/// The victory screen's bar of five multipliers, under a cursor that sweeps to and fro in real time until it is stopped.
+/// The victory screen's bar of five multipliers, under a cursor that sweeps to and fro in real time until it is
+/// stopped.
 class GamblingController : public engine::Component {
 public:
     enum class Spin { none, x25L, x25R, x2L, x2R, x3 };

@@ -64,9 +64,9 @@ void VictoryModel::Pay() {
     game::InventoryManager::ShowBalance();
     PointUpdate();
     WaitUtils::WaitAndDo(true, kCoinsLandedDelay, engine::WhileAlive(Screen(), [this] {
-        ViewModels::TopBar().Model().ShowMoney.SetValue(false);
-        if (const Action action = std::exchange(closeAction, {})) action();
-    }));
+                             ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+                             if (const Action action = std::exchange(closeAction, {})) action();
+                         }));
 }
 
 void VictoryModel::RewardedContinue() {
@@ -78,8 +78,8 @@ void VictoryModel::RewardedContinue() {
     if (!view.ShowsMultiplierBar()) return AskForVideo("GetMoreCoinsRewardShow");
     view.gambling->SpinComplete();
     WaitUtils::WaitAndDo(true, kStoppedBarDelay, engine::WhileAlive(Screen(), [this] {
-        if (m_stage == Stage::AwaitingVideo) AskForVideo("GamblingRewardShow");
-    }));
+                             if (m_stage == Stage::AwaitingVideo) AskForVideo("GamblingRewardShow");
+                         }));
 }
 
 void VictoryModel::AskForVideo(const std::string& tag) {
@@ -100,10 +100,10 @@ void VictoryModel::Multiply() {
     CanWatchAd.SetValue(false);
     view.continueButton->SetInteractable(false);
     WaitUtils::WaitAndDo(true, kMultipliedCountDelay, engine::WhileAlive(Screen(), [this] {
-        if (m_stage != Stage::Multiplied) return;
-        FlyCoins();
-        Continue();
-    }));
+                             if (m_stage != Stage::Multiplied) return;
+                             FlyCoins();
+                             Continue();
+                         }));
 }
 
 void VictoryModel::MapButtonControl() {
