@@ -10,8 +10,12 @@ public:
     Ref<engine::Button> dailyRewardButton;
     Ref<engine::Button> tapToPlayButton;
     Ref<engine::Button> shopButton;
+    /// The parts of the head-up display that give way to the menu.
+    std::vector<Ref<engine::CanvasGroup>> fightDisplays;
 
     static void Describe(engine::Fields<StartMenuView>& fields);
+
+    void ShowFightDisplays(bool shown) const;
 };
 
 }  // namespace Views

@@ -10,6 +10,7 @@ namespace ViewModels {
 class StartMenuViewModel : public Vessmer::Core::ViewModel<Views::StartMenuView, Models::StartMenuModel> {
 protected:
     void Bind() override;
+    void Unbind() override { View().ShowFightDisplays(true); }
 };
 
 }  // namespace ViewModels
