@@ -1,6 +1,10 @@
 #include "game/enemies/EnemiesComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Assets.h"
+#include "game/enemies/behaviours/SceneBehaviours.h"
+#include "game/enemies/soldiers/Enemy.h"
+#include "game/enemies/tanks/EnemyBullet.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
@@ -16,6 +20,8 @@ namespace game {
 void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyManager, EnemySpawner, DamageManager, EnemyAdvancedContoller, TankController>();
     registry.Add<CameraManager, SlowMotionManager, AimReticle, WPBehaviour>();
+    registry.Add<Enemy, EnemyBullet, AllyAnimation, ParticleDestroyBehaviour, SetRenderQueue>();
+    engine::Assets::RegisterType<AnimationStateBehaviour>();
 }
 
 }  // namespace game

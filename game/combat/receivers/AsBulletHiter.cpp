@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/flow/feedback/AudioManager.h"
@@ -64,6 +65,11 @@ void AsBulletHiter::SpawnAtSurface(const Template& effect, Vec3 point, Vec3 norm
     if (!ParticleSticky) return;
     spawned.SetParent(Object());
     spawned.SetName("FX");
+}
+
+void AsBulletHiter::LeaveParent() {
+    Object().SetParent(Managers::LevelManager::LevelObject());
+    if (const auto body = GetComponent<engine::Rigidbody>()) body->SetCenterOfMass(engine::kRight);
 }
 
 void AsBulletHiter::ArrowHit(const engine::RaycastHit& hit, AsBullet& bullet, Ref<SceneObject> armored) {

@@ -44,6 +44,8 @@ public:
 protected:
     void Awake() override;
 
+    /// Moves under the level, with its body weighted to one side so that it topples.
+    void LeaveParent();
     /// Sticks the projectile at the hit point, or on a piece of armour.
     static void ArrowHit(const engine::RaycastHit& hit, AsBullet& bullet, Ref<SceneObject> armored = {});
     /// Plays the first of this receiver's own `Sounds`, if it has any.

@@ -1,7 +1,6 @@
 #include "game/combat/receivers/Hit_Vehicle.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/drawables/Renderer.h"
 #include "engine/ui/text/Text.h"
 #include "game/combat/projectile/AsBullet.h"
@@ -23,10 +22,7 @@ void Hit_Vehicle::Describe(engine::Fields<Hit_Vehicle>& fields) {
 }
 
 void Hit_Vehicle::Start() {
-    if (setMainParent) {
-        Object().SetParent(Managers::LevelManager::Instance()->CurrentLevel->Object());
-        if (const auto body = GetComponent<engine::Rigidbody>()) body->SetCenterOfMass(engine::kRight);
-    }
+    if (setMainParent) LeaveParent();
     if (_objectState == ObjectState::Enemy) TargetUIManager::Instance()->CreateOrUpdate(_vehicleType, false);
     for (const auto source : {vehicleSource, explosionSource}) AudioManager::Instance()->Register(source);
 }

@@ -3,6 +3,7 @@
 #include "game/combat/avatar/PlayerController.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
 #include "game/enemies/waves/PendingAlerts.h"
+#include "game/flow/levels/LevelManager.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ engine::Routine TankController::OnFire() {
 void TankController::FireShell() {
     m_shootStartTime = Time::Now();
     if (Templates.empty() || !Templates.front() || !FirePoint) return;
-    SceneObject& shell = engine::Instantiate(Templates.front(), FirePoint->Position(), FirePoint->Rotation());
+    SceneObject& shell = engine::Instantiate(Templates.front(), FirePoint->Position(), FirePoint->Rotation(), Managers::LevelManager::LevelObject());
     engine::Destroy(shell, kShellLifeTime);
 }
 

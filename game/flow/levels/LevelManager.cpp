@@ -158,6 +158,11 @@ void LevelManager::DisposeLevel() {
     ResetTopBar();
 }
 
+Ref<SceneObject> LevelManager::LevelObject() {
+    const Ref<Behaviours::LevelBehaviour> level = Instance()->CurrentLevel;
+    return level ? level->Object() : Ref<SceneObject>();
+}
+
 void LevelManager::ResumeLevel() {
     CurrentLevel->Completed.Add(this, &LevelManager::CurrentLevelOnCompleted);
 }

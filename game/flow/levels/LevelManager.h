@@ -51,6 +51,8 @@ public:
     void DisposeLevel();
     /// Listens again for the end of a level that has reported one.
     void ResumeLevel();
+    /// The parent for whatever must go with the level; empty while there is none.
+    static Ref<SceneObject> LevelObject();
     /// A level is loaded, and neither won nor lost.
     bool IsLevelUndecided() const { return CurrentLevel && !CurrentLevel->IsDecided(); }
 
