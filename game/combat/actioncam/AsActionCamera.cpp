@@ -176,7 +176,8 @@ void AsActionCamera::TestForWall() {
     const auto hit = engine::Physics::Raycast({target, back}, glm::length(back) + ColliderOffset);
     if (!hit) return;
     const SceneObject& obstacle = hit->collider->Object();
-    if (&obstacle == &Object() || obstacle.Layer() == IgnoreCameraLayer || obstacle.GetComponent<AsBulletHiter>()) return;
+    if (&obstacle == &Object() || obstacle.Layer() == IgnoreCameraLayer || obstacle.GetComponent<AsBulletHiter>())
+        return;
     m_lengthCast = hit->distance;
     onWallCollision = CollisionEnabled;
 }

@@ -98,7 +98,8 @@ void Breakable::Launch(SceneObject& piece, Vec3 middle, std::vector<Ref<Collider
     for (const Ref<Collider> other : neighbours) engine::Physics::IgnoreCollision(shape, *other);
     neighbours.emplace_back(shape);
 
-    const Vec3 outwards = engine::Normalized(engine::ProjectOnPlane(shape.WorldBounds().Center() - middle, engine::kUp));
+    const Vec3 outwards =
+        engine::Normalized(engine::ProjectOnPlane(shape.WorldBounds().Center() - middle, engine::kUp));
     const Vec3 direction = engine::Normalized(outwards / 2.0f + engine::kUp + Random::InsideUnitSphere() * kScatter);
     body.SetVelocity(direction * pieceSpeed * Random::Range(kSlowestPiece, 1.0f));
     body.SetAngularVelocity(Tumble(pieceSpeed));

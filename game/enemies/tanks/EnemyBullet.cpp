@@ -54,7 +54,8 @@ void EnemyBullet::OnDisable() {
 
 void EnemyBullet::ShootRay() {
     const Vec3 velocity = m_rigidBody ? m_rigidBody->Velocity() : engine::kZero;
-    const auto hit = engine::Physics::Raycast({Object().Position(), m_rigidBody ? velocity : Object().Forward()}, kRange);
+    const auto hit =
+        engine::Physics::Raycast({Object().Position(), m_rigidBody ? velocity : Object().Forward()}, kRange);
     if (!hit) return;
     if (const auto keeper = hit->collider->GetComponent<DamageManager>()) {
         keeper->ApplyDamage(kDamage, velocity, {}, glm::distance(m_positionTmp, hit->point));

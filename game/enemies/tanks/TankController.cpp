@@ -66,7 +66,8 @@ engine::Routine TankController::OnFire() {
 void TankController::FireShell() {
     m_shootStartTime = Time::Now();
     if (Templates.empty() || !Templates.front() || !FirePoint) return;
-    SceneObject& shell = engine::Instantiate(Templates.front(), FirePoint->Position(), FirePoint->Rotation(), Managers::LevelManager::LevelObject());
+    SceneObject& shell = engine::Instantiate(Templates.front(), FirePoint->Position(), FirePoint->Rotation(),
+                                             Managers::LevelManager::LevelObject());
     engine::Destroy(shell, kShellLifeTime);
 }
 
