@@ -17,7 +17,7 @@ protected:
     template <class T>
     static T& Show(const std::string& part) {
         SceneObject& canvas = Build(R"({"template": "Templates/UI/Canvas"})");
-        SceneObject& object = engine::Instantiate(Template::Find("Templates/Screens/Parts/" + part), canvas);
+        SceneObject& object = engine::Instantiate(Template::Load("Templates/Screens/Parts/" + part), canvas);
         object.SetActive(true);
         return *object.GetComponentInChildren<T>();
     }

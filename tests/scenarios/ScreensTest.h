@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/defeat/DefeatViewModel.h"
+#include "game/ui/victory/VictoryViewModel.h"
+#include "tests/support/ScenarioTest.h"
+
+namespace tests {
+
+/// The game, played up to the screens between its levels.
+class ScreensTest : public ScenarioTest {
+protected:
+    /// Launches with that level to play, counted from 1, and waits for the start menu.
+    void LaunchAt(int level) {
+        m_options.preferences.Set("LastPlayedLevel", level - 1);
+        for (const char* done : {"DidArcherTutorial", "RatedUs", "IsDailyRewardShowed"})
+            m_options.preferences.Set(done, 1);
+        Launch();
+        Do("until screens=StartMenu");
+        Do("wait 2");
+    }
+
+    void Play(int level) {
+        LaunchAt(level);
+        Do("advance");
+    }
+
+    /// Waits for the button, taps it, and lets a popup come or go.
+    void Tap(const std::string& button) {
+        for (int frame = 0; frame < 480 && std::ranges::count(Listed("buttons"), button) == 0; ++frame) Do("wait 0.02");
+        Do("wait 0.25");
+        Do("tap " + button);
+        Do("wait 0.3");
+    }
+
+    /// Clicks faster than any shield can come up.
+    static void ClickTwice(engine::Button& button) {
+        button.OnPointerClick({});
+        button.OnPointerClick({});
+    }
+
+    void Lose() {
+        Managers::GameManager::Instance()->FailLevel(Managers::FailReason::Hostage_Kill, "Lost");
+        Do("until screens=Defeat");
+    }
+
+    void LeaveForMap() {
+        Tap("TopBar/settingsButton");
+        Tap("Settings/mainMenuButton");
+    }
+
+    bool IsOpen(const std::string& screen) { return std::ranges::count(Listed("screens"), screen) > 0; }
+    engine::Value Pref(const std::string& key) { return Do("pref " + key)["value"]; }
+    int Rockets() { return State("ammo")["Rocket"].AsInt(); }
+
+    static ViewModels::VictoryViewModel& Victory() { return *UIModule::Get<ViewModels::VictoryViewModel>(); }
+    static ViewModels::DefeatViewModel& Defeat() { return *UIModule::Get<ViewModels::DefeatViewModel>(); }
+};
+
+}  // namespace tests
