@@ -101,7 +101,8 @@ void CameraManager::Update() {
         if (aimReticle) aimReticle->CrossHairControl(onTarget);
         if (tutorial) tutorial->OnAim(onTarget);
     }
-    if (tutorial && !tutorial->allClosed && IsShown(GameState::BulletFollow1)) tutorial->Initialize();
+    const bool followsRocket = IsShown(GameState::BulletFollow1) || IsShown(GameState::BulletFollow2);
+    if (tutorial && !tutorial->allClosed && followsRocket) tutorial->Initialize();
     if (IsStuckOnCinematic()) SetGameState(GameState::PlayerCover);
 }
 

@@ -30,8 +30,8 @@ constexpr float kSecondsToSettle = 0.6f;
 /// The share of the error that one frame's drag takes out; the aim follows the finger with some lag.
 constexpr float kGain = 0.3f;
 constexpr float kRocketSpeed = 60;
-/// The pixels at either side that the finger keeps out of, since they pan.
-constexpr float kEdge = 78;
+/// How near a side of the screen the finger goes: just into the zone that pans the view.
+constexpr float kEdge = 74;
 constexpr float kOutOfDeadZone = 5;
 
 GameState View() {
