@@ -33,6 +33,11 @@ constexpr float kRocketSpeed = 60;
 /// How near a side of the screen the finger goes: just into the zone that pans the view.
 constexpr float kEdge = 74;
 constexpr float kOutOfDeadZone = 5;
+/// Panning goes this many degrees too far, so that the finger comes back well clear of the edge.
+constexpr float kPanPast = 5;
+/// For a target this many degrees off, the finger starts this share of the screen from the middle.
+constexpr float kWideAngle = 15;
+constexpr float kStartReach = 0.22f;
 
 GameState View() {
     return game::CameraManager::Instance()->currentGameState;
@@ -84,7 +89,7 @@ bool Hands::Select(game::WeaponType weapon) {
 
 bool Hands::OpenAim(Vec3 towards) {
     // On the far side from the target, for the longest drag.
-    const Vec2 start(AnglesTo(towards).x > 0 ? 0.35f : 0.65f, 0.5f);
+    const Vec2 start = 0.5f - glm::clamp(AnglesTo(towards) / kWideAngle, -1.0f, 1.0f) * kStartReach;
     if (!Input::IsHeld(engine::Key::Pointer)) m_driver.PointerDown(engine::Screen::Size() * start);
     const auto isOpen = [] {
         return View() == GameState::PlayerFPS && PlayerController::Instance()->HasShotFlag(game::ShotState::FpsisReady);
@@ -112,6 +117,8 @@ void Hands::DragBy(Vec2 degrees) {
     const game::FPSController& aim = *game::FPSController::Instance();
     const Vec2 screen = engine::Screen::Size();
     const Vec2 degreesPerPixel = Vec2(aim.sensitivityX, aim.sensitivityY) * Input::kAxisAcrossScreen / screen.x;
+    const float x = Input::PointerPosition().x;
+    if (x <= kEdge || x >= screen.x - kEdge) degrees.x += std::copysign(kPanPast * kGain, x - screen.x / 2);
     const Vec2 wanted = Input::PointerPosition() + degrees / degreesPerPixel;
     m_driver.PointerMove(glm::clamp(wanted, Vec2(kEdge, 0), screen - Vec2(kEdge, 0)));
 }

@@ -1,0 +1,168 @@
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CombatTest : public tests::GameTest {
+protected:
+    /// One cover on open ground for each wave; `waves` holds the nodes "Wave1" and, if asked for, "Wave2".
+    void PlayWaves(std::string_view waves) {
+        const bool hasSecond = waves.find("Wave2") != waves.npos;
+        WriteAsset("Levels/Test.json", Format(R"({{
+            "template": "Levels/OpenGround",
+            "components": {{"EnemyController": {{"enemyPosList": ["Wave1"{0}]}} }},
+            "children": [{1}]
+        }})", hasSecond ? R"(, "Wave2")" : "", waves));
+        PlayLevel("Test");
+    }
+
+    void FireAtTheSky() {
+        Do("advance");
+        // The launcher's aim opens on the enemy each time; the rifle's stays where it was left.
+        const char* drag = State("weapon") == "Rocket" ? "move 270 400" : "move 270 650";
+        for (const char* command : {"down 270 700", "wait 0.8", drag, "wait 0.3", "up", "wait 0.2"}) Do(command);
+    }
+
+    void ExpectDefeat(const std::string& text, float seconds = 30) {
+        Do(Format("until screens=Defeat {0}", seconds));
+        Do("wait 1");
+        EXPECT_THAT(Listed("texts"), Contains(text));
+        EXPECT_EQ(State("level"), 4);
+    }
+
+    static constexpr std::string_view kLoneRifleman = R"({"name": "Wave1", "template": "Templates/Spawners/Rifleman", "position": [0, 0, 45]})";
+    static constexpr std::string_view kTwoFarApart = R"({"name": "Wave1", "position": [0, 0, 50], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [-10, 0, 0]},
+        {"template": "Templates/Spawners/Rifleman", "position": [10, 0, 0]}]})";
+};
+
+TEST_F(CombatTest, ThreeLevelsAreWonInARowWithBothWeaponsAndTheProgressIsKept) {
+    Launch();
+    for (int level = 1; level <= 3; ++level) {
+        Do("advance");
+        ASSERT_EQ(State("level"), level);
+        EXPECT_EQ(State("weapon"), "Rocket");
+        Do("weapon Sniper");
+        const int enemies = CountTargets("enemy");
+        Shoot("enemy");
+        EXPECT_NE(CountTargets("enemy"), enemies);
+        ASSERT_EQ(Do("autoplay")["result"], "won");
+    }
+    Do("advance");
+    const Value coins = State("coins");
+    EXPECT_GT(coins.AsInt(), 4000);
+
+    Launch();
+    Do("until screens=StartMenu");
+    EXPECT_EQ(State("level"), 4);
+    EXPECT_EQ(State("coins"), coins);
+}
+
+TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
+    PlayWaves(kTwoFarApart);
+    Shoot("enemy");
+    EXPECT_EQ(CountTargets("enemy"), 1);
+    EXPECT_EQ(Rounds("Rocket"), 7);
+    ExpectDefeat("You were shot down!", 120);
+
+    Do("advance");
+    EXPECT_EQ(CountTargets("enemy"), 2);
+    EXPECT_EQ(Rounds("Rocket"), 8);
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
+    for (const char* weapon : {"weapon Sniper", "weapon Rocket"}) {
+        Do(weapon);
+        Shoot("ally");
+        ExpectDefeat("You hit a hostage!");
+        Do("advance");
+    }
+}
+
+TEST_F(CombatTest, TheRifleTakesOverFromAnEmptyLauncherAndTheLastMissLoses) {
+    m_options.preferences.Set("GunAmmo", 1);
+    PlayWaves(kLoneRifleman);
+    while (Rounds("Rocket") > 0) FireAtTheSky();
+    Do("until weapon=Sniper");
+    while (Rounds("Sniper") > 0) FireAtTheSky();
+    ExpectDefeat("Out of ammo!");
+}
+
+TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
+    PlayWaves(kLoneRifleman);
+    while (Rounds("Rocket") > 0) FireAtTheSky();
+    while (Rounds("Sniper") > 1) FireAtTheSky();
+    Do("calls");
+    Shoot("enemy");
+    Do("until screens=Victory");
+    EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+}
+
+TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/Armored", "position": [0, 0, 45]})");
+    Do("weapon Sniper");
+    Shoot("enemy");
+    Do("wait 4");
+    EXPECT_EQ(CountTargets("enemy"), 1);
+    Shoot("enemy");
+    Do("until screens=Victory");
+    EXPECT_EQ(Rounds("Sniper"), 8);
+}
+
+TEST_F(CombatTest, AQuickTapOpensTheAimButDoesNotFireAndADragTurnsItDirectly) {
+    PlayWaves(kTwoFarApart);
+    for (const char* command : {"down 135 500", "wait 0.3", "up", "until camera=PlayerFPS", "wait 1"}) Do(command);
+    EXPECT_EQ(Rounds("Rocket"), 8);
+
+    const auto place = [this](int enemy) { return State("targets").AsList().at(enemy)["x"].AsInt(); };
+    const int apart = place(1) - place(0);
+    const int before = place(0);
+    for (const char* command : {"down 135 500", "move 405 500", "wait 0.3"}) Do(command);
+    EXPECT_GT(before - place(0), apart * 0.8) << "half the screen sweeps the wave";
+}
+
+TEST_F(CombatTest, TheAvatarWalksOnToTheNextWave) {
+    PlayWaves(Format(R"({0}, {{"name": "Wave2", "template": "Templates/Spawners/Coward", "position": [0, 0, 70]}})", kLoneRifleman));
+    Shoot("enemy");
+    Do("until player=Walk");
+    EXPECT_EQ(State("wavesLeft"), 1);
+    Do("until player=Idle");
+    Shoot("enemy");
+    Do("until screens=Victory");
+}
+
+TEST_F(CombatTest, TheSameSeedAndCommandsGiveTheSameReplies) {
+    std::vector<std::string> runs;
+    for (const char* folder : {"first", "second"}) {
+        Quit();
+        m_options.dataFolder = m_folder.Path() / folder;
+        m_options.settings.virtualClockStart = drive::Driver::DefaultOptions().settings.virtualClockStart;
+        Launch();
+        std::string replies;
+        for (const char* command : {"autoplay", "state", "monkey 60", "state", "calls"}) replies += engine::ToJson(Do(command));
+        runs.push_back(replies);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+class MonkeyTest : public tests::GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyTest, NothingAPlayerDoesBreaksTheGame) {
+    m_options.settings.seed = GetParam();
+    StartAtLevel(GetParam());
+    Launch();
+    for (int round = 0; round < 4; ++round) {
+        Do("monkey 60");
+        Do("advance");
+        EXPECT_GE(State("coins").AsInt(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, MonkeyTest, testing::Values(1, 5, 17, 33));
+
+}  // namespace
