@@ -14,7 +14,8 @@ protected:
             "template": "Levels/OpenGround",
             "components": {{"EnemyController": {{"enemyPosList": ["Wave1"{0}]}} }},
             "children": [{1}]
-        }})", hasSecond ? R"(, "Wave2")" : "", waves));
+        }})",
+                                              hasSecond ? R"(, "Wave2")" : "", waves));
         PlayLevel("Test");
     }
 
@@ -32,7 +33,8 @@ protected:
         EXPECT_EQ(State("level"), 4);
     }
 
-    static constexpr std::string_view kLoneRifleman = R"({"name": "Wave1", "template": "Templates/Spawners/Rifleman", "position": [0, 0, 45]})";
+    static constexpr std::string_view kLoneRifleman =
+        R"({"name": "Wave1", "template": "Templates/Spawners/Rifleman", "position": [0, 0, 45]})";
     static constexpr std::string_view kTwoFarApart = R"({"name": "Wave1", "position": [0, 0, 50], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [-10, 0, 0]},
         {"template": "Templates/Spawners/Rifleman", "position": [10, 0, 0]}]})";
@@ -127,7 +129,8 @@ TEST_F(CombatTest, AQuickTapOpensTheAimButDoesNotFireAndADragTurnsItDirectly) {
 }
 
 TEST_F(CombatTest, TheAvatarWalksOnToTheNextWave) {
-    PlayWaves(Format(R"({0}, {{"name": "Wave2", "template": "Templates/Spawners/Coward", "position": [0, 0, 70]}})", kLoneRifleman));
+    PlayWaves(Format(R"({0}, {{"name": "Wave2", "template": "Templates/Spawners/Coward", "position": [0, 0, 70]}})",
+                     kLoneRifleman));
     Shoot("enemy");
     Do("until player=Walk");
     EXPECT_EQ(State("wavesLeft"), 1);
@@ -144,7 +147,8 @@ TEST_F(CombatTest, TheSameSeedAndCommandsGiveTheSameReplies) {
         m_options.settings.virtualClockStart = drive::Driver::DefaultOptions().settings.virtualClockStart;
         Launch();
         std::string replies;
-        for (const char* command : {"autoplay", "state", "monkey 60", "state", "calls"}) replies += engine::ToJson(Do(command));
+        for (const char* command : {"autoplay", "state", "monkey 60", "state", "calls"})
+            replies += engine::ToJson(Do(command));
         runs.push_back(replies);
     }
     EXPECT_EQ(runs[0], runs[1]);

@@ -12,7 +12,8 @@ void GameTest::StartAtLevel(int number) {
 void GameTest::UseOnlyLevel(const std::string& name) {
     constexpr int kLongerThanAnyTest = 40;
     const ValueMap lists{{"levelNameList", ValueList(kLongerThanAnyTest, name)}, {"loopedLevelNameList", ValueList()}};
-    const std::string patch = Format(R"({{"overrides": {{"Levels": {{"components": {{"LevelManager": {0} }} }} }} }})", lists);
+    const std::string patch =
+        Format(R"({{"overrides": {{"Levels": {{"components": {{"LevelManager": {0} }} }} }} }})", lists);
     m_options.settings.assets.overrides.push_back({"Templates/Game/Managers", engine::ParseJson(patch)});
 }
 
@@ -34,7 +35,8 @@ void GameTest::Shoot(std::string_view target) {
 
 int GameTest::CountTargets(std::string_view kind) {
     const Value targets = State("targets");
-    return static_cast<int>(std::ranges::count(targets.AsList(), Value(kind), [](const Value& target) { return target["kind"]; }));
+    return static_cast<int>(
+        std::ranges::count(targets.AsList(), Value(kind), [](const Value& target) { return target["kind"]; }));
 }
 
 }  // namespace tests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "tests/support/ScenarioTest.h"
 
 namespace tests {
