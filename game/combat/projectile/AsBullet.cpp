@@ -40,8 +40,6 @@ using engine::RaycastHit;
 using Managers::LevelManager;
 using GameState = CameraManager::GameState;
 
-/// Every layer but 2, 4, 26, 27 and 29.
-constexpr engine::LayerMask kIgnoreWalkThru{0xD3FFFFEB};
 /// The cosine of the widest angle from the launch direction at which a hit counts.
 constexpr float kWidestHit = 0.5f;
 constexpr float kShortestRay = 0.2f;

@@ -22,6 +22,9 @@ class AsRotation;
 /// it meets to that collider's hit receiver, once.
 class AsBullet : public engine::Component, public engine::ContactListener {
 public:
+    /// What its rays meet: every layer but 2, 4, 26, 27 and 29.
+    static constexpr engine::LayerMask kIgnoreWalkThru{0xD3FFFFEB};
+
     AmmoType ammoType = AmmoType::Sniper;
     /// Steers to the target that its prediction has found.
     bool Homing = true;

@@ -1,0 +1,123 @@
+#include "engine/assets/TreeBuilder.h"
+#include "engine/path/WaypointPath.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/Tags.h"
+#include "game/combat/avatar/Cover.h"
+#include "game/combat/hazards/ExplosionObjects.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/receivers/Hit_Ally.h"
+#include "game/combat/receivers/SoldierReceivers.h"
+#include "game/enemies/covers/WPBehaviour.h"
+#include "game/enemies/soldiers/DamageManager.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemySpawner.h"
+#include "game/flow/levels/EnemyController.h"
+#include "game/flow/levels/LevelBehaviour.h"
+#include "tools/check/Rules.h"
+
+namespace check {
+namespace {
+
+using engine::Collider;
+using game::AsBulletHiter;
+using game::Cover;
+using game::EnemySpawner;
+
+constexpr float kLeastSecondsBetweenStops = 1;
+
+void CheckSoldier(const Template& source, Report& report) {
+    SceneObject& soldier = engine::TreeBuilder::Build(source);
+    const bool hasKeeper = soldier.GetComponent<game::DamageManager>() && soldier.GetComponent<Collider>();
+    report.Require(hasKeeper, soldier, "needs a collider beside his damage keeper");
+    const auto bodies = AllUnder<game::Hit_Body>(soldier);
+    const bool isHuman = !bodies.empty() && bodies.front()->Object().HasTag(game::Tags::kHuman);
+    report.Require(isHuman && !AllUnder<game::Hit_Head>(soldier).empty(), soldier,
+                   "needs \"Human\" body and head receivers");
+    engine::DestroyImmediate(soldier);
+}
+
+/// Returns how many covers the waves are fought from.
+int CheckWaves(const Controller::EnemyController& controller, Report& report) {
+    report.Require(!controller.enemyPosList.empty(), "has no wave");
+    int covers = 0;
+    bool staysInCover = false;
+    for (const Ref<SceneObject> wave : controller.enemyPosList) {
+        auto spawners = AllUnder<EnemySpawner>(*wave);
+        std::erase_if(spawners, [](Ref<EnemySpawner> spawner) { return !spawner->EnemyTemplate; });
+        report.Require(!spawners.empty(), *wave, "has no spawner with a template, so it could never end");
+        for (const Ref<EnemySpawner> spawner : spawners) CheckSoldier(spawner->EnemyTemplate, report);
+
+        const auto own = wave->GetComponent<EnemySpawner>();
+        if (!std::exchange(staysInCover, own && own->HoldsAlly())) ++covers;
+    }
+    return covers;
+}
+
+void CheckPath(SceneObject& path, int coversNeeded, Report& report) {
+    int stops = 0;
+    float secondsSinceStop = 0;
+    Ref<Cover> previous;
+    for (SceneObject* waypoint : path.Children()) {
+        const auto cover = waypoint->GetComponent<Cover>();
+        if (!report.Require(cover && !cover->eventCover.IsEmpty(), *waypoint, "needs a Cover wired to CoverInitiate"))
+            return;
+        if (!report.Require(cover->Speed > 0, *waypoint, "needs a Speed")) return;
+        report.Require(previous || !cover->CoverStop, *waypoint, "must be a passing cover, for the start menu");
+        if (previous)
+            secondsSinceStop += glm::distance(previous->Object().Position(), waypoint->Position()) / previous->Speed;
+        if (cover->CoverStop) {
+            report.Require(std::exchange(secondsSinceStop, 0.0f) > kLeastSecondsBetweenStops, *waypoint,
+                           "is no more than a second's walk from the stop before it");
+            ++stops;
+        }
+        previous = cover;
+    }
+    report.Require(stops == coversNeeded,
+                   Format("has {0} stopping covers, but its waves need {1}", stops, coversNeeded));
+}
+
+void CheckCollider(const Collider& collider, Report& report) {
+    const SceneObject& object = collider.Object();
+    const bool hasReceiver = static_cast<bool>(object.GetComponent<AsBulletHiter>());
+    const bool isMet = game::AsBullet::kIgnoreWalkThru.Contains(object.Layer());
+    const bool isFixture = !collider.IsTrigger() && !object.GetComponentInParent<engine::Rigidbody>();
+    report.Require(hasReceiver || !isFixture || !isMet, object, "has no hit receiver, so rockets pass through it");
+    report.Require(!hasReceiver || isMet, object, "is on a layer that projectiles ignore");
+    if (object.HasTag(game::Tags::kAlly)) {
+        report.Require(static_cast<bool>(object.GetComponent<game::Hit_Ally>()), object, "needs Hit_Ally");
+    }
+    if (object.HasTag(game::Tags::kMoneyChest)) {
+        report.Require(object.GetComponents<Collider>().size() == 1, object,
+                       "must have one collider, or it pays twice");
+    }
+}
+
+void CheckExplosive(const game::ExplosionObjects& prop, Report& report) {
+    const SceneObject& object = prop.Object();
+    if (!object.HasTag(game::Tags::kExplosionObject)) return;
+    report.Require(prop.radius > 0 && prop.radiusexp > 0 && prop.explosionPower > 0, object,
+                   "needs radius, radiusexp and explosionPower");
+    report.Require(!object.GetComponentInParent<engine::PathMover>(), object,
+                   "cannot ride a vehicle: it is moved under the level");
+}
+
+}  // namespace
+
+void CheckLevel(SceneObject& level, Report& report) {
+    const auto waves = AllUnder<Controller::EnemyController>(level);
+    const auto paths = AllUnder<game::WPBehaviour>(level);
+    report.Require(static_cast<bool>(level.GetComponent<Behaviours::LevelBehaviour>()),
+                   "needs Level or BonusLevel on its root");
+    if (report.Require(waves.size() == 1 && paths.size() == 1, "needs one EnemyController and one path")) {
+        CheckPath(paths.front()->Object(), CheckWaves(*waves.front(), report), report);
+    }
+    for (const auto collider : AllUnder<Collider>(level)) CheckCollider(*collider, report);
+    for (const auto prop : AllUnder<game::ExplosionObjects>(level)) CheckExplosive(*prop, report);
+    for (const auto keeper : AllUnder<game::DamageManager>(level)) {
+        report.Require(keeper->Object().HasTag("Target") || keeper->GetComponent<game::EnemyAdvancedContoller>(),
+                       keeper->Object(), "has a damage keeper, so it must be tagged \"Target\"");
+    }
+}
+
+}  // namespace check
