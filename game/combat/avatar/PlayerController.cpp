@@ -302,6 +302,18 @@ engine::Routine PlayerController::OpenTpsShot(float time) {
     tpsCharacter->SetActive(true);
 }
 
+void PlayerController::ReturnToCover() {
+    constexpr float kSecondsToCover = 1.5f;
+    constexpr float kSecondsToButtons = 1.7f;
+    CameraManager::Instance()->OpenCam(GameState::PlayerCover, kSecondsToCover, false,
+                                       std::vector{GameState::PlayerFPS, GameState::PlayerTPS});
+    StartRoutine(WaitUtils::Execute(true, kSecondsToButtons, [this] {
+        if (!Managers::LevelManager::Instance()->IsLevelUndecided()) return;
+        ShowSettingsButton(true);
+        ShowChangeWeaponButton(!isWeaponChanging);
+    }));
+}
+
 engine::Routine PlayerController::OpenTps(float time) {
     fpsOpenTime = 0;
     ShowChangeWeaponButton(true);

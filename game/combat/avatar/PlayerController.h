@@ -83,6 +83,8 @@ public:
     engine::Routine OpenTps(float time);
     /// Leaves the aim after a rocket's hit.
     engine::Routine OpenTpsShot(float time);
+    /// Ends the view of an explosion, after a moment, and brings the buttons back.
+    void ReturnToCover();
     /// Falls, and loses the level after `time`. It happens once, and ends with the level.
     void PlayerDying(float time, Ref<SceneObject> enemy);
 

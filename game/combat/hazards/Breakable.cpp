@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/drawables/MeshRenderer.h"
-#include "game/combat/hazards/Shockwave.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/tanks/TankController.h"
 #include "game/flow/feedback/AudioManager.h"
@@ -21,6 +20,8 @@ using Managers::LevelManager;
 
 constexpr float kEffectSeconds = 6;
 constexpr float kPieceSeconds = 9;
+constexpr float kSinkSeconds = 2;
+constexpr float kSinkDrag = 6;
 constexpr float kPieceMass = 8;
 constexpr float kSlowestPiece = 0.55f;
 constexpr float kScatter = 0.35f;
@@ -30,6 +31,14 @@ constexpr Vec3 kCrewToss{0, 450, 0};
 
 Vec3 Tumble(float speed) {
     return Random::OnUnitSphere() * speed * kSpinPerSpeed;
+}
+
+engine::Routine SinkAway(Ref<engine::Rigidbody> piece, Ref<Collider> shape) {
+    co_await engine::Seconds(kPieceSeconds + Random::Value());
+    shape->SetTrigger(true);
+    piece->SetDrag(kSinkDrag);
+    piece->WakeUp();
+    engine::Destroy(piece->Object(), kSinkSeconds);
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ void Breakable::Launch(SceneObject& piece, Vec3 middle, std::vector<Ref<Collider
     const Vec3 direction = engine::Normalized(outwards / 2.0f + engine::kUp + Random::InsideUnitSphere() * kScatter);
     body.SetVelocity(direction * pieceSpeed * Random::Range(kSlowestPiece, 1.0f));
     body.SetAngularVelocity(Tumble(pieceSpeed));
-    Shockwave::ClearAway(piece, kPieceSeconds + Random::Value());
+    body.StartRoutine(SinkAway(body, shape));
 }
 
 }  // namespace game

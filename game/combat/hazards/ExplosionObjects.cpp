@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Application.h"
 #include "game/combat/Tags.h"
+#include "game/combat/avatar/PlayerController.h"
 #include "game/combat/hazards/Shockwave.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/receivers/Hit_Vehicle.h"
@@ -41,6 +42,14 @@ void MoveSoldiersToLevel() {
     for (const auto soldier : EnemyManager::Instance()->SoldiersOnFoot()) {
         soldier->Object().SetParent(LevelManager::LevelObject());
     }
+}
+
+// Like a rocket's hit, it is seen without the scope, and the view then returns to the cover.
+void WatchDetonation() {
+    CameraManager::Instance()->SetGameState(CameraManager::GameState::BulletFollow2);
+    PlayerController& avatar = *PlayerController::Instance();
+    avatar.PutAimAway();
+    avatar.ReturnToCover();
 }
 
 }  // namespace
@@ -97,7 +106,7 @@ void ExplosionObjects::Explode(AsBullet& bullet) {
     } else if (Object().HasTag(Tags::kExplosionObject)) {
         ExplodeSelfOnly();
         SniperHit();
-        CameraManager::Instance()->SetGameState(CameraManager::GameState::BulletFollow2);
+        WatchDetonation();
     }
     for (const auto& below : engine::Physics::SphereCastAll({Object().Position(), -engine::kUp}, kFalloutRadius)) {
         if (const auto soldier = below.collider->GetComponent<Hit_Body>()) soldier->OnHit(below, bullet);

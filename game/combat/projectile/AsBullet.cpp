@@ -10,7 +10,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/drawables/LineRenderer.h"
 #include "engine/scene/Application.h"
-#include "engine/ui/widgets/Button.h"
 #include "game/combat/Tags.h"
 #include "game/combat/actioncam/AsActionCamera.h"
 #include "game/combat/avatar/FPSController.h"
@@ -29,8 +28,6 @@
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/utilities/Latest.h"
-#include "game/flow/utilities/WaitUtils.h"
-#include "game/ui/topbar/TopBarViewModel.h"
 
 namespace game {
 namespace {
@@ -55,8 +52,6 @@ constexpr float kFlightWindow = 1.2f;
 constexpr float kSecondsToFadeAway = 2;
 
 constexpr float kSecondsToLeaveAim = 0.8f;
-constexpr float kSecondsToCover = 1.5f;
-constexpr float kSecondsToSettingsButton = 1.7f;
 
 bool HasAnyTag(const SceneObject& object, const std::vector<std::string>& tags) {
     return std::ranges::count(tags, object.Tag()) > 0;
@@ -87,17 +82,6 @@ void ShowImpactView(Vec3 rocket, Vec3 impact) {
         const Vec3 end = follow->Position() + follow->TransformDirection(kRetreat);
         director.StartRoutine(AsBullet::MoveAndRotateFollow(follow, end, kRetreatSeconds));
     });
-}
-
-void ReturnToCover() {
-    CameraManager::Instance()->OpenCam(GameState::PlayerCover, kSecondsToCover, false,
-                                       std::vector{GameState::PlayerFPS, GameState::PlayerTPS});
-    PlayerController::Instance()->StartRoutine(WaitUtils::Execute(true, kSecondsToSettingsButton, [] {
-        if (!LevelManager::Instance()->IsLevelUndecided()) return;
-        ViewModels::TopBar().View().settingsButton->Object().SetActive(true);
-        ViewModels::TopBar().View().changeWeaponButton->Object().SetActive(
-            !PlayerController::Instance()->isWeaponChanging);
-    }));
 }
 
 }  // namespace
@@ -160,7 +144,7 @@ void AsBullet::OnDestroy() {
     if (engine::Application::IsQuitting() || !AudioManager::Instance()) return;
     for (const auto source : {bulletAudioSource, bulletAudioSource2}) AudioManager::Instance()->Unregister(source);
     if (m_goesWithLevel) return;
-    if (ammoType == AmmoType::Rocket) ReturnToCover();
+    if (ammoType == AmmoType::Rocket) PlayerController::Instance()->ReturnToCover();
     if (OnAmmoExplode) OnAmmoExplode();
 }
 
