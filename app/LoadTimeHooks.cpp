@@ -1,6 +1,7 @@
 #include "app/LoadTimeHooks.h"
 
 #include "sdk/ads/Orvex.h"
+#include "sdk/ads_applovin/ApplovinMediationService.h"
 #include "sdk/analytics/AnalyticsHooks.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
 #include "sdk/foundation/framework/managers/InternetConnectionManager.h"
@@ -17,6 +18,7 @@ void RunHooksBeforeFirstScene() {
     Nubrel::InternetConnectionManager::Inject();
     HollinModule::Hollin::Inject();
     InjectAnalyticsBeforeFirstScene();
+    OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
     OrvexModule::Orvex::Inject();
 }
 

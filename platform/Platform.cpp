@@ -2,11 +2,13 @@
 
 #include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandInsConfig.h"
+#include "platform/standins/max/MaxStandIn.h"
 
 namespace platform {
 
-void RegisterPlatformComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterPlatformComponents(engine::ComponentRegistry& registry) {
     // One line a stand-in that shows something.
+    RegisterMaxStandInComponents(registry);
 }
 
 void InstallStandIns() {
@@ -15,6 +17,7 @@ void InstallStandIns() {
     InstallAdjustStandIn();
     InstallAdmostStandIn();
     InstallEngineServicesStandIns();
+    InstallMaxStandIn();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TimeFreeze.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ struct FrameTime {
     float gameDelta = 0;
     float realDelta = 0;
     float scale = 1;
+    int freezes = 0;
     std::int64_t frame = 0;
 
     float fixedStep = 0.02f;
@@ -65,7 +67,8 @@ std::int64_t Time::FrameCount() {
 }
 
 float Time::Scale() {
-    return State().scale;
+    const FrameTime& time = State();
+    return time.freezes > 0 ? 0 : time.scale;
 }
 
 void Time::SetScale(float scale) {
@@ -94,7 +97,7 @@ void Time::BeginFrame() {
     clock.BeginFrame();
     FrameTime& time = State();
     const double realDelta = clock.SecondsSinceLaunch() - time.real;
-    const double gameDelta = std::min(realDelta, kLongestFrame) * time.scale;
+    const double gameDelta = std::min(realDelta, kLongestFrame) * Scale();
     time.real += realDelta;
     time.game += gameDelta;
     time.unsimulated += gameDelta;
@@ -113,6 +116,14 @@ bool Time::EnterPhysicsStep() {
         ++time.stepsThisFrame;
     }
     return time.inStep;
+}
+
+TimeFreeze::TimeFreeze() {
+    ++State().freezes;
+}
+
+TimeFreeze::~TimeFreeze() {
+    if (FrameTime* time = PerRun<FrameTime>::Peek()) --time->freezes;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/BackKeyShield.h"
 #include "engine/scene/FrameLoop.h"
 
 #include <bitset>
@@ -39,6 +40,7 @@ public:
     Vec2 reportedPosition;
     float reportedScroll = 0;
     std::string reportedText;
+    int backKeyShields = 0;
 
 private:
     void BeginFrame() {
@@ -116,6 +118,7 @@ float Input::Axis(std::string_view name) {
 }
 
 void InputFeed::SetKey(Key key, bool down) {
+    if (key == Key::Back && down && State().backKeyShields > 0) return;
     if (key != Key::None) State().reportedKeys.push_back({key, down, State().reportedPosition});
 }
 
@@ -129,6 +132,14 @@ void InputFeed::Scroll(float notches) {
 
 void InputFeed::Type(std::string_view text) {
     State().reportedText += text;
+}
+
+BackKeyShield::BackKeyShield() {
+    ++State().backKeyShields;
+}
+
+BackKeyShield::~BackKeyShield() {
+    if (InputState* state = PerRun<InputState>::Peek()) --state->backKeyShields;
 }
 
 }  // namespace engine

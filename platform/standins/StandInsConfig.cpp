@@ -10,10 +10,19 @@ void StandInBehaviour::Describe(engine::Fields<StandInBehaviour>& fields) {
     fields.Add("only", &StandInBehaviour::only);
 }
 
+void StandInAds::Describe(engine::Fields<StandInAds>& fields) {
+    fields.Add("networks", &StandInAds::networks);
+    fields.Add("revenue", &StandInAds::revenue);
+    fields.Add("revenueByUnit", &StandInAds::revenueByUnit);
+    fields.Add("unfilledUnits", &StandInAds::unfilledUnits);
+    fields.Add("refreshSeconds", &StandInAds::refreshSeconds);
+}
+
 void StandInsConfig::Describe(engine::Fields<StandInsConfig>& fields) {
     fields.Add("region", &StandInsConfig::region);
     fields.Add("remoteValues", &StandInsConfig::remoteValues);
     fields.Add("adsFill", &StandInsConfig::adsFill);
+    fields.Add("ads", &StandInsConfig::ads);
     fields.Add("vendors", &StandInsConfig::vendors);
 }
 

@@ -20,6 +20,21 @@ struct StandInBehaviour {
     static void Describe(engine::Fields<StandInBehaviour>& fields);
 };
 
+/// What the mediation SDK's stand-in sells.
+struct StandInAds {
+    /// They take turns in filling each ad unit.
+    std::vector<std::string> networks{"Stand-in North", "Stand-in South"};
+    /// The US dollars that one impression pays, unless its ad unit has a price in `revenueByUnit`.
+    double revenue = 0.01;
+    std::map<std::string, double> revenueByUnit;
+    /// Ad units that get no ad even though `adsFill` is on.
+    std::vector<std::string> unfilledUnits;
+    /// How long a banner or MREC is on screen before it asks for the next ad, in real seconds.
+    float refreshSeconds = 30;
+
+    static void Describe(engine::Fields<StandInAds>& fields);
+};
+
 /// The world that the stand-ins play: the asset "Config/StandIns".
 struct StandInsConfig {
     enum class Region { Safe, EuropeEconomicArea, California };
@@ -28,6 +43,7 @@ struct StandInsConfig {
     /// What the remote-configuration vendors serve, by key.
     engine::ValueMap remoteValues;
     bool adsFill = true;
+    StandInAds ads;
     /// By the name that a stand-in records its calls under.
     std::map<std::string, StandInBehaviour> vendors;
 

@@ -113,8 +113,8 @@ void Orvex::OnInitialize(ResultCallback /*setResult*/) {
         Logger().Error("There isn't any orvex service registered. Please import a orvex service");
         return;
     }
-    ContinueAfter(Solvane::Instance(), "Solvane", [this] {
-        ContinueAfter(Hollin::Instance(), "Hollin", [this] {
+    ContinueAfter(Solvane::Instance(), "Orvex", [this] {
+        ContinueAfter(Hollin::Instance(), "Orvex", [this] {
             CheckTesterDevice();
             StartService();
             OrvexFullscreenAdWrapper::Initialize();
