@@ -62,9 +62,10 @@ void ApplovinMediationService::OnInitialize(ResultCallback /*setResult*/) {
 
 void ApplovinMediationService::StartSdk() {
     StartTimeout(kStartTimeoutContext);
-    MaxSdk().InitializeSdk([this, main = engine::Dispatcher::Main()](const platform::MaxSdkConfiguration& configuration) {
-        main.Post([this, configuration] { OnSdkInitializedEvent(configuration); });
-    });
+    MaxSdk().InitializeSdk(
+        [this, main = engine::Dispatcher::Main()](const platform::MaxSdkConfiguration& configuration) {
+            main.Post([this, configuration] { OnSdkInitializedEvent(configuration); });
+        });
 }
 
 void ApplovinMediationService::OnSdkInitializedEvent(const platform::MaxSdkConfiguration& configuration) {

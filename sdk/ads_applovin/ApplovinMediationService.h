@@ -7,8 +7,8 @@
 
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
-/// Starts the MAX SDK once consent is settled, and keeps it told of consent. The banner, interstitial and rewarded video
-/// are null until the SDK has answered; if it does not in time, the start fails with `Timeout`.
+/// Starts the MAX SDK once consent is settled, and keeps it told of consent. The banner, interstitial and rewarded
+/// video are null until the SDK has answered; if it does not in time, the start fails with `Timeout`.
 class ApplovinMediationService final : public Service<ApplovinMediationService, Orvex>,
                                        public IMediationService,
                                        public IAppOpenAdHandler,

@@ -17,7 +17,8 @@ std::vector<std::string> StackOf(bool usesFastUnit, std::string_view fastId, std
 void Config::Describe(engine::Fields<Config>& fields) {
     fields.Add("_maxSdkKey", &Config::m_maxSdkKey);
 
-    fields.Add("_enableAndroidExtraBannerFeatures", &Config::UseExtraBannerFeatures).Remote("enableAndroidExtraBannerFeatures");
+    fields.Add("_enableAndroidExtraBannerFeatures", &Config::UseExtraBannerFeatures)
+        .Remote("enableAndroidExtraBannerFeatures");
     fields.Add("_androidBannerAdUnitID", &Config::m_bannerId);
     fields.Add("androidFastBannerAdUnitId", &Config::m_fastBannerId);
     fields.Add("androidFastBannerTimeout", &Config::FastBannerTimeout).Remote("androidFastBannerTimeout");
@@ -29,17 +30,23 @@ void Config::Describe(engine::Fields<Config>& fields) {
     fields.Add("AdaptiveBanner", &Config::AdaptiveBanner).Remote("adaptiveBannerEnabled");
     fields.Add("BannerBackgroundColor", &Config::BannerBackgroundColor);
 
-    fields.Add("_enableAndroidExtraInterstitialFeatures", &Config::UseExtraInterstitialFeatures).Remote("enableAndroidExtraInterstitialFeatures");
+    fields.Add("_enableAndroidExtraInterstitialFeatures", &Config::UseExtraInterstitialFeatures)
+        .Remote("enableAndroidExtraInterstitialFeatures");
     fields.Add("_androidInterstitialAdUnitID", &Config::m_interstitialId);
     fields.Add("_androidFastInterstitialAdUnitId", &Config::m_fastInterstitialId);
-    fields.Add("_androidFirstInterstitialTimeout", &Config::FirstInterstitialTimeout).Remote("androidFirstInterstitialTimeout");
-    fields.Add("_androidInterstitialForceSwitchInterval", &Config::InterstitialForceSwitchInterval).Remote("androidInterstitialForceSwitchInterval");
+    fields.Add("_androidFirstInterstitialTimeout", &Config::FirstInterstitialTimeout)
+        .Remote("androidFirstInterstitialTimeout");
+    fields.Add("_androidInterstitialForceSwitchInterval", &Config::InterstitialForceSwitchInterval)
+        .Remote("androidInterstitialForceSwitchInterval");
 
-    fields.Add("_enableAndroidExtraRewardedVideoFeatures", &Config::UseExtraRewardedVideoFeatures).Remote("enableAndroidExtraRewardedVideoFeatures");
+    fields.Add("_enableAndroidExtraRewardedVideoFeatures", &Config::UseExtraRewardedVideoFeatures)
+        .Remote("enableAndroidExtraRewardedVideoFeatures");
     fields.Add("_androidRewardedVideoAdUnitID", &Config::m_rewardedVideoId);
     fields.Add("_androidFastRewardedVideoAdUnitId", &Config::m_fastRewardedVideoId);
-    fields.Add("_androidFirstRewardedVideoTimeout", &Config::FirstRewardedVideoTimeout).Remote("androidFirstRewardedVideoTimeout");
-    fields.Add("_androidRewardedVideoForceSwitchInterval", &Config::RewardedVideoForceSwitchInterval).Remote("androidRewardedVideoForceSwitchInterval");
+    fields.Add("_androidFirstRewardedVideoTimeout", &Config::FirstRewardedVideoTimeout)
+        .Remote("androidFirstRewardedVideoTimeout");
+    fields.Add("_androidRewardedVideoForceSwitchInterval", &Config::RewardedVideoForceSwitchInterval)
+        .Remote("androidRewardedVideoForceSwitchInterval");
 
     fields.Add("_androidAppOpenAdUnitID", &Config::m_appOpenId);
     fields.Add("_androidMrecAdUnitID", &Config::m_mrecId);

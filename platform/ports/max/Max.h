@@ -120,7 +120,8 @@ public:
     /// Raised for every ad unit of the format.
     virtual engine::Event<const MaxCallback&>& Callbacks(MaxFormat format) = 0;
 
-    // Full-screen ads. A load ends in `Loaded` or `LoadFailed`; a show in `FailedToDisplay`, or `Displayed` and `Hidden`.
+    // Full-screen ads. A load ends in `Loaded` or `LoadFailed`; a show in `FailedToDisplay`, or `Displayed` and
+    // `Hidden`.
     virtual void Load(MaxFormat format, Id adUnitId) = 0;
     virtual bool IsReady(Id adUnitId) const = 0;
     virtual void Show(MaxFormat format, Id adUnitId, Text placement, Text customData) = 0;

@@ -14,7 +14,8 @@ class Text;
 
 namespace platform {
 
-/// Stands for a banner or an MREC. It is on screen while it is shown and has an ad, and only then does it pay and refresh.
+/// Stands for a banner or an MREC. It is on screen while it is shown and has an ad, and only then does it pay and
+/// refresh.
 class AdViewPlaceholder : public engine::Component {
 public:
     /// Where it stands, in density-independent pixels.

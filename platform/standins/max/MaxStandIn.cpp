@@ -78,7 +78,8 @@ public:
 
     void CreateBanner(Id id, MaxBannerPosition position) override {
         Record(__func__, {{"adUnitId", id}, {"position", engine::EnumName(position)}});
-        CreateView(MaxFormat::Banner, id, {.size = FullBannerSize(), .alignment = {ColumnOf(position), RowOf(position)}});
+        CreateView(MaxFormat::Banner, id,
+                   {.size = FullBannerSize(), .alignment = {ColumnOf(position), RowOf(position)}});
     }
 
     void CreateBanner(Id id, Vec2 topLeft) override {
@@ -145,7 +146,8 @@ private:
     /// Ends a load. `keep` is handed the ad, if there is one, before the callback is raised.
     void Fill(MaxFormat format, Id id, bool succeeded, const std::function<void(const MaxAdInfo&)>& keep) {
         const StandInsConfig& config = StandInsConfig::Current();
-        const bool hasAd = config.adsFill && !config.ads.networks.empty() && !std::ranges::count(config.ads.unfilledUnits, id);
+        const bool hasAd =
+            config.adsFill && !config.ads.networks.empty() && !std::ranges::count(config.ads.unfilledUnits, id);
         if (!Reachability::IsReachable()) return ReportError(format, Kind::LoadFailed, id, {kNoNetwork, "no network"});
         if (!succeeded || !hasAd) return ReportError(format, Kind::LoadFailed, id, {kNoFill, "no fill"});
         const MaxAdInfo ad = NextAd(format, id);
@@ -195,7 +197,8 @@ private:
 
     void CreateView(MaxFormat format, Id id, const AdViewPlaceholder::Frame& frame) {
         RemoveView(id);
-        AdViewPlaceholder& view = AdViewPlaceholder::Create("Templates/StandIns/" + engine::EnumName(format) + "Ad", frame);
+        AdViewPlaceholder& view =
+            AdViewPlaceholder::Create("Templates/StandIns/" + engine::EnumName(format) + "Ad", frame);
         m_views[id] = view;
         view.Happened.Add([this, format](Kind kind, const MaxAdInfo& ad) { Report(format, kind, ad); });
         view.RefreshDue.Add([this, format, id] { LoadView(format, id); });

@@ -155,8 +155,8 @@ void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
 }
 
 void BusinessBannerAd::LogCurrent(std::string_view action) const {
-    Trace("[BANNERBUSINESS] {0} current banner (fast: {1}, multi: {2}, default: {3})", action, m_current == &m_fastBanner,
-          m_current == &m_multiBanner, m_current == &m_defaultBanner);
+    Trace("[BANNERBUSINESS] {0} current banner (fast: {1}, multi: {2}, default: {3})", action,
+          m_current == &m_fastBanner, m_current == &m_multiBanner, m_current == &m_defaultBanner);
 }
 
 }  // namespace ZandrelGames::OrvexModule::Services::Applovin

@@ -6,8 +6,8 @@
 
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
-/// The top tier of a full-screen stack. It forwards to the multi-unit tier when the format's revenue optimisation was on
-/// as it was built, and else to the main ad unit. Blocking it does not hold back what that tier loads by itself.
+/// The top tier of a full-screen stack. It forwards to the multi-unit tier when the format's revenue optimisation was
+/// on as it was built, and else to the main ad unit. Blocking it does not hold back what that tier loads by itself.
 class BusinessFullScreenAd : public AdTier<IAdFullScreen> {
 public:
     void Initialize() final;

@@ -14,7 +14,8 @@ std::unique_ptr<MaxFullScreenAd> MakeUnit(std::string_view adUnitId) {
 }
 }  // namespace
 
-MultiFullScreenAd::MultiFullScreenAd(const Traits& traits, const std::vector<std::string>& adUnitIds, LoadBlockTexts texts)
+MultiFullScreenAd::MultiFullScreenAd(const Traits& traits, const std::vector<std::string>& adUnitIds,
+                                     LoadBlockTexts texts)
     : AdTier(std::move(texts)), m_traits(traits) {
     for (const std::string& id : adUnitIds) m_units.push_back(traits.makeUnit(id));
     if (!m_units.empty()) m_selected = m_units.front().get();

@@ -88,14 +88,15 @@ void MultipleBannerAd::ForceSwitch() {
         "forcing switch and selecting the ad that hasn't been shown for the longest time...",
         m_selected->Id(), Settings().BannerForceSwitchInterval);
     Banner& next = *std::ranges::min(LoadedBanners(), {}, &Banner::lastShown);
-    Trace("[MULTIBANNERAD] Banner {0} was last shown {1} seconds ago. Selecting...", next.Id(), next.SecondsSinceShown());
+    Trace("[MULTIBANNERAD] Banner {0} was last shown {1} seconds ago. Selecting...", next.Id(),
+          next.SecondsSinceShown());
     SwitchTo(next);
 }
 
 void MultipleBannerAd::SwitchTo(Banner& next) {
     const bool wasShowing = IsShowing();
-    Trace(R"([MULTIBANNERAD] Banner "{0}" (was showing: {1}) will be switched with "{2}")", m_selected->Id(), wasShowing,
-          next.Id());
+    Trace(R"([MULTIBANNERAD] Banner "{0}" (was showing: {1}) will be switched with "{2}")", m_selected->Id(),
+          wasShowing, next.Id());
     if (wasShowing) {
         Trace(R"([MULTIBANNERAD] Hide "{0}" and show "{1}")", m_selected->Id(), next.Id());
         m_selected->unit->Hide();
@@ -120,7 +121,8 @@ std::vector<MultipleBannerAd::Banner*> MultipleBannerAd::LoadedBanners() {
 
 void MultipleBannerAd::LogBanners(const std::vector<Banner*>& banners) const {
     if (m_selected) {
-        Trace("[MULTIBANNERAD] Current banner ad unit is {0}, ecpm: {1}", m_selected->Id(), m_selected->unit->Revenue());
+        Trace("[MULTIBANNERAD] Current banner ad unit is {0}, ecpm: {1}", m_selected->Id(),
+              m_selected->unit->Revenue());
     } else {
         Trace("[MULTIBANNERAD] No current banner!");
     }

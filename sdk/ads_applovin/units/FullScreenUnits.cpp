@@ -115,7 +115,8 @@ void UnitInterstitialAd::Show(const std::string& adTag) {
     MaxFullScreenAd::Show(adTag);
 }
 
-UnitRewardedVideoAd::UnitRewardedVideoAd(std::string_view adUnitId) : BlockableFullScreenAd(kUnitRewardedVideo, adUnitId) {}
+UnitRewardedVideoAd::UnitRewardedVideoAd(std::string_view adUnitId)
+    : BlockableFullScreenAd(kUnitRewardedVideo, adUnitId) {}
 
 InterstitialAd::InterstitialAd() : BlockableFullScreenAd(kInterstitial) {}
 

@@ -59,10 +59,11 @@ void MaxAd<TAd>::Initialize() {
     if (std::exchange(m_initialized, true)) return;
     if (!m_traits.initializingText.empty()) Log().InfoFormat(m_traits.initializingText, AdUnitId());
 
-    m_listening += MaxSdk().Callbacks(AdFormat()).Add([this, main = engine::Dispatcher::Main()](const Callback& callback) {
-        if (m_ownId && callback.adUnitId != *m_ownId) return;
-        main.Post([this, callback] { Handle(callback); });
-    });
+    m_listening +=
+        MaxSdk().Callbacks(AdFormat()).Add([this, main = engine::Dispatcher::Main()](const Callback& callback) {
+            if (m_ownId && callback.adUnitId != *m_ownId) return;
+            main.Post([this, callback] { Handle(callback); });
+        });
 }
 
 template <class TAd>

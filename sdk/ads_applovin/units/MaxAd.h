@@ -5,7 +5,8 @@
 
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
-/// What tells one class of ad unit from another. In the texts "{0}" is the ad unit's id, and an empty one is not logged.
+/// What tells one class of ad unit from another. In the texts "{0}" is the ad unit's id, and an empty one is not
+/// logged.
 struct MaxAdTraits {
     platform::MaxFormat format;
     /// A callback is logged as `linePrefix`, `callbackPrefix` and its kind.

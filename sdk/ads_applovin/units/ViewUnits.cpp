@@ -142,8 +142,8 @@ void MaxBannerAd::AdjustBannerSizeForNetwork(float leastShareOfScreen) {
 void MaxBannerAd::LogLayoutSoon() const {
     engine::Scheduler::After(kLayoutSeconds, [id = AdUnitId()] {
         const engine::Rect layout = MaxSdk().ViewLayout(id);
-        Trace("[UNITBANNERAD] Banner layout:   x: {0}  y: {1}  width: {2}  height: {3}", layout.x, layout.y, layout.width,
-              layout.height);
+        Trace("[UNITBANNERAD] Banner layout:   x: {0}  y: {1}  width: {2}  height: {3}", layout.x, layout.y,
+              layout.width, layout.height);
     });
 }
 

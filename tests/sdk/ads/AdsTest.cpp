@@ -54,7 +54,8 @@ void AdsTest::StartAds() {
 
 void AdsTest::Tap(const std::string& objectName) {
     const auto buttons = engine::FindAllOfType<engine::Button>();
-    const auto button = std::ranges::find_if(buttons, [&](const auto& each) { return each->Object().Name() == objectName; });
+    const auto button =
+        std::ranges::find_if(buttons, [&](const auto& each) { return each->Object().Name() == objectName; });
     ASSERT_NE(button, buttons.end());
     engine::InputFeed::MovePointer(engine::RectTransform::ScreenRectOf((*button)->Object()).Center());
     engine::InputFeed::SetKey(engine::Key::Pointer, true);

@@ -20,7 +20,8 @@ TEST_F(RewardedVideoTest, WithTheAdFreeItemOnlyRewardedVideosShow) {
         ad->Show("tag");
         Settle();
     }
-    for (const char* call : {"CreateBanner", "CreateMrec", "ShowView", "ShowInterstitial", "LoadAppOpen", "ShowAppOpen"}) {
+    for (const char* call :
+         {"CreateBanner", "CreateMrec", "ShowView", "ShowInterstitial", "LoadAppOpen", "ShowAppOpen"}) {
         EXPECT_THAT(UnitsOf(call), IsEmpty()) << call;
     }
     EXPECT_FALSE(IsOnScreen("Ad"));
