@@ -7,6 +7,7 @@
 #include "sdk/foundation/framework/managers/InternetConnectionManager.h"
 #include "sdk/foundation/framework/managers/PauseStateManager.h"
 #include "sdk/foundation/inventory/Hollin.h"
+#include "sdk/services/Services.h"
 #include "sdk/services/consent/DataUsageConsentManager.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void RunHooksBeforeFirstScene() {
     HollinModule::Hollin::Inject();
     InjectAnalyticsBeforeFirstScene();
     OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
+    InjectServicesBeforeFirstScene();
     OrvexModule::Orvex::Inject();
 }
 

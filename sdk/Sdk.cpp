@@ -1,9 +1,11 @@
 #include "sdk/Sdk.h"
 
+#include "sdk/services/Services.h"
+
 namespace ZandrelGames {
 
-void RegisterSdkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
-    // One line a folder.
+void RegisterSdkComponents(engine::ComponentRegistry& registry) {
+    RegisterServicesComponents(registry);
 }
 
 }  // namespace ZandrelGames

@@ -14,6 +14,8 @@ void DeviceInfo::Describe(engine::Fields<DeviceInfo>& fields) {
     fields.Add("advertisingId", &DeviceInfo::advertisingId);
     fields.Add("uniqueId", &DeviceInfo::uniqueId);
     fields.Add("dpi", &DeviceInfo::dpi);
+    fields.Add("hasVibrator", &DeviceInfo::hasVibrator);
+    fields.Add("hasAmplitudeControl", &DeviceInfo::hasAmplitudeControl);
 }
 
 const DeviceInfo& DeviceInfo::Current() {

@@ -19,6 +19,8 @@ struct DeviceInfo {
     std::string advertisingId;
     std::string uniqueId;
     float dpi = 0;
+    bool hasVibrator = false;
+    bool hasAmplitudeControl = false;
 
     static void Describe(engine::Fields<DeviceInfo>& fields);
     static const DeviceInfo& Current();

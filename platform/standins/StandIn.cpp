@@ -8,15 +8,26 @@
 
 namespace platform {
 
+namespace {
+
+using Mode = StandInBehaviour::Mode;
+
+constexpr const char* kToldToFail = "the stand-in was told to fail";
+
+Mode ModeOf(const StandInBehaviour& behaviour, std::string_view call) {
+    const bool concerned = behaviour.only.empty() || std::ranges::count(behaviour.only, call) > 0;
+    return concerned ? behaviour.mode : Mode::Answer;
+}
+
+}  // namespace
+
 void StandIn::Record(std::string_view call, const engine::ValueMap& arguments) const {
     OutgoingCalls::Record(m_vendor, call, arguments);
 }
 
 void StandIn::Answer(std::string_view call, std::function<void(bool succeeded)> reply) const {
-    using Mode = StandInBehaviour::Mode;
     const StandInBehaviour& behaviour = StandInsConfig::Current().vendors[m_vendor];
-    const bool concerned = behaviour.only.empty() || std::ranges::count(behaviour.only, call) > 0;
-    const Mode mode = concerned ? behaviour.mode : Mode::Answer;
+    const Mode mode = ModeOf(behaviour, call);
     if (mode == Mode::Silent) return;
     engine::Scheduler::After(behaviour.delay, [reply = std::move(reply), mode] { reply(mode == Mode::Answer); },
                              {.timeBase = engine::TimeBase::Real});
@@ -24,10 +35,14 @@ void StandIn::Answer(std::string_view call, std::function<void(bool succeeded)> 
 
 void StandIn::Complete(std::string_view call, Completion done, engine::Action onSuccess) const {
     Answer(call, [done = std::move(done), onSuccess = std::move(onSuccess)](bool succeeded) {
-        if (!succeeded) return done(VendorError("the stand-in was told to fail", 1));
+        if (!succeeded) return done(VendorError(kToldToFail, 1));
         if (onSuccess) onSuccess();
         done(std::nullopt);
     });
+}
+
+void StandIn::ThrowIfToldToFail(std::string_view call) const {
+    if (ModeOf(StandInsConfig::Current().vendors[m_vendor], call) == Mode::Fail) throw VendorError(kToldToFail, 1);
 }
 
 }  // namespace platform

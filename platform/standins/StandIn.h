@@ -20,6 +20,8 @@ protected:
     void Answer(std::string_view call, std::function<void(bool succeeded)> reply) const;
     /// Answers a call that ends in success or an error. `onSuccess` runs just before `done`.
     void Complete(std::string_view call, Completion done, engine::Action onSuccess = {}) const;
+    /// For a call that answers at once: throws `VendorError` when the vendor is told to fail it.
+    void ThrowIfToldToFail(std::string_view call) const;
 
 private:
     std::string m_vendor;

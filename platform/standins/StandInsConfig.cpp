@@ -20,6 +20,7 @@ void StandInAds::Describe(engine::Fields<StandInAds>& fields) {
 
 void StandInsConfig::Describe(engine::Fields<StandInsConfig>& fields) {
     fields.Add("region", &StandInsConfig::region);
+    fields.Add("notificationPermission", &StandInsConfig::notificationPermission);
     fields.Add("remoteValues", &StandInsConfig::remoteValues);
     fields.Add("adsFill", &StandInsConfig::adsFill);
     fields.Add("ads", &StandInsConfig::ads);

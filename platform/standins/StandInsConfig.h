@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Describe.h"
+#include "platform/ports/android/NotificationCenter.h"
 
 #include <map>
 #include <string>
@@ -40,6 +41,8 @@ struct StandInsConfig {
     enum class Region { Safe, EuropeEconomicArea, California };
 
     Region region = Region::Safe;
+    /// What the player answers when asked to allow notifications, or that they are blocked.
+    PermissionStatus notificationPermission = PermissionStatus::Allowed;
     /// What the remote-configuration vendors serve, by key.
     engine::ValueMap remoteValues;
     bool adsFill = true;

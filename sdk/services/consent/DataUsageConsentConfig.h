@@ -11,6 +11,9 @@ public:
 
     /// Which endpoint the area lookup asks.
     GeoLocationDetectionURL GeoLocationDetectionMethod = GeoLocationDetectionURL::Google;
+    /// Where each endpoint is: "https://host".
+    std::string GoogleHost;
+    std::string EngineServicesHost;
     /// The popup that asks when no consent-management service does.
     engine::Template DefaultPopupTemplate;
     /// The age that the popup names.

@@ -1,8 +1,11 @@
 #include "sdk/services/consent/DataUsageConsentManager.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Json.h"
 #include "platform/device/Preferences.h"
+#include "sdk/services/Popups.h"
 #include "sdk/services/consent/DataUsageConsentDebugger.h"
+#include "sdk/services/consent/views/ConsentPromptViewBase.h"
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 
@@ -110,7 +113,7 @@ void DataUsageConsentManager::DefaultConsentFlow() {
     Logger().Debug("Default Consent Flow started");
     if (!m_service || !m_service->CurrentArea()) {
         Logger().Debug("Current Area is not determined yet. Fetching GDPR status...");
-        m_areaLookup.Start();
+        m_areaLookup.FetchGeoLocation();
     }
     if (FinishIfAnswered()) return;
     if (IsATTRequired) Logger().Debug("Requesting ATT...");
@@ -120,8 +123,17 @@ void DataUsageConsentManager::DefaultConsentFlow() {
 }
 
 void DataUsageConsentManager::OpenDefaultPopup(Action onDismissed) {
-    if (!Config().DefaultPopupTemplate) return Fail(FailureReason::InvalidConfig);
-    onDismissed();
+    Logger().Debug("Opening Default Popup...");
+    engine::Dispatcher::Main().Post([this, onDismissed = std::move(onDismissed)] {
+        const Ref<ConsentPromptViewBase> prompt = OpenPopup<ConsentPromptViewBase>(Config().DefaultPopupTemplate);
+        if (!prompt) return Fail(FailureReason::InvalidConfig);
+        prompt->Initialize();
+        prompt->OnPromptDismissed = [this, prompt, onDismissed] {
+            Logger().Info("Dismissed at prompt instantiated at OpenDefaultPopup");
+            onDismissed();
+            engine::Destroy(prompt->Object());
+        };
+    });
 }
 
 bool DataUsageConsentManager::FinishIfAnswered(std::string_view logPrefix) {
@@ -132,8 +144,8 @@ bool DataUsageConsentManager::FinishIfAnswered(std::string_view logPrefix) {
 }
 
 void DataUsageConsentManager::FinishInitialization() {
-    SetState(m_areaLookup.GeoLocationFetchingFailed() ? InitializationResult::FailedToInitialize
-                                                      : InitializationResult::Initialized);
+    SetState(GeoLocationFetchingFailed() ? InitializationResult::FailedToInitialize
+                                         : InitializationResult::Initialized);
 }
 
 void DataUsageConsentManager::ServiceOnConsentUpdated() {

@@ -35,6 +35,7 @@ public:
     }
     /// Null when there is none.
     static IDataUsageConsentService* Service() { return Instance().m_service; }
+    static const std::string& ServiceName() { return Instance().m_serviceName; }
 
     static Event<>& ConsentUpdated() { return Instance().m_consentUpdated; }
     // These are the service's. Without one, nothing is shown and the events are never raised.
@@ -49,6 +50,7 @@ public:
     /// `Yes` when the IAB TCF vendor has consent or a legitimate interest for each of one or more purposes.
     static UserResponse GetConsent(int vendorId, const std::vector<int>& purposeIds);
     static Area CurrentArea();
+    static bool GeoLocationFetchingFailed() { return Instance().m_areaLookup.GeoLocationFetchingFailed(); }
 
     static bool IsConsentRequiredInThisLocationFromCmp();
     static bool ShouldCollectConsentFromCmp();
@@ -93,7 +95,7 @@ private:
     bool m_serviceFailed = false;
     std::optional<StoredConsent> m_stored;
     std::optional<TcfConsent> m_tcfMap;
-    AreaLookup m_areaLookup;
+    AreaLookup m_areaLookup{Logger()};
     Event<> m_consentUpdated;
     Event<> m_neverRaised;
 };

@@ -1,0 +1,110 @@
+#include "platform/standins/usercentrics/ConsentChoices.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kGoogleVendorId = 755;
+
+struct Coverage {
+    std::vector<const char*> templateIds;
+    std::vector<int> purposes;
+};
+
+Coverage CoverageOf(ConsentTopic topic) {
+    switch (topic) {
+        case ConsentTopic::Advertising: return {{"fHczTMzX8"}, {1, 2, 3, 4, 7}};
+        case ConsentTopic::Analytics: return {{"diWdt4yLB"}, {8, 9, 10}};
+        case ConsentTopic::CrashReports: return {{"cE0B0wy4Z"}, {}};
+        case ConsentTopic::Attribution: break;
+    }
+    // The attribution service and its partners.
+    return {{"Jy6PlrM3", "weoN4Lb_MjWLuu", "ocv9HNX_g", "S1_9Vsuj-Q", "t-TPeXsRi", "QcD9GVNXZ", "tMLzMavbHZoxW0",
+             "6-qobRfu", "Skj79NodobQ", "HJSPc4ids-Q", "gUbemZYaQwqxss"},
+            {}};
+}
+
+/// Writes URL-safe Base64 bit by bit.
+class BitWriter {
+public:
+    void Write(int number, int bits) {
+        while (bits-- > 0) m_bits.push_back((number >> bits & 1) != 0);
+    }
+    void Skip(int bits) { m_bits.resize(m_bits.size() + bits); }
+
+    std::string Text() const {
+        constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        constexpr std::size_t kBitsPerLetter = 6;
+        std::string text;
+        for (std::size_t first = 0; first < m_bits.size(); first += kBitsPerLetter) {
+            std::size_t letter = 0;
+            for (std::size_t bit = first; bit < first + kBitsPerLetter; ++bit)
+                letter = letter << 1 | (bit < m_bits.size() && m_bits[bit]);
+            text += kAlphabet[letter];
+        }
+        return text;
+    }
+
+private:
+    std::vector<bool> m_bits;
+};
+
+/// A vendor section that lists one vendor, or none for 0.
+void WriteVendor(BitWriter& bits, int vendorId) {
+    constexpr int kIdBits = 16;
+    constexpr int kRangeCountBits = 12;
+    bits.Write(vendorId, kIdBits);
+    bits.Write(vendorId != 0, 1);  // as ranges
+    if (vendorId == 0) return;
+    bits.Write(1, kRangeCountBits);
+    bits.Skip(1);  // a single id
+    bits.Write(vendorId, kIdBits);
+}
+
+}  // namespace
+
+ConsentChoices ConsentChoices::All() {
+    const std::vector<ConsentTopic> topics = engine::EnumValues<ConsentTopic>();
+    return {{topics.begin(), topics.end()}};
+}
+
+std::vector<UsercentricsConsent> ConsentChoices::Consents() const {
+    std::vector<UsercentricsConsent> consents;
+    for (const ConsentTopic topic : engine::EnumValues<ConsentTopic>()) {
+        for (const char* id : CoverageOf(topic).templateIds) consents.push_back({id, granted.contains(topic)});
+    }
+    return consents;
+}
+
+std::string ConsentChoices::TCString() const {
+    constexpr int kVersion = 2;
+    constexpr int kVersionBits = 6;
+    constexpr int kPreambleBits = 146;
+    constexpr int kPurposeCount = 24;
+    constexpr int kJurisdictionBits = 13;
+    constexpr int kRestrictionCountBits = 12;
+
+    int purposes = 0;
+    for (const ConsentTopic topic : granted) {
+        for (const int id : CoverageOf(topic).purposes) purposes |= 1 << (kPurposeCount - id);
+    }
+    BitWriter bits;
+    bits.Write(kVersion, kVersionBits);
+    bits.Skip(kPreambleBits);
+    bits.Write(purposes, kPurposeCount);
+    bits.Skip(kPurposeCount + kJurisdictionBits);  // no purpose rests on legitimate interest
+    WriteVendor(bits, purposes != 0 ? kGoogleVendorId : 0);
+    WriteVendor(bits, 0);
+    bits.Skip(kRestrictionCountBits);
+    return bits.Text();
+}
+
+std::string ConsentChoices::ACString() const {
+    return granted.contains(ConsentTopic::Advertising) ? "2~1301~dv." : "2~~dv.1301";
+}
+
+std::string ConsentChoices::USPString() const {
+    return granted.contains(ConsentTopic::Advertising) ? "1YNN" : "1YYN";
+}
+
+}  // namespace platform
