@@ -3,9 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandInsConfig.h"
-#include "platform/standins/max/MaxStandIn.h"
 #include "platform/standins/android/NotificationsStandIn.h"
 #include "platform/standins/android/VibratorStandIn.h"
+#include "platform/standins/max/MaxStandIn.h"
 #include "platform/standins/usercentrics/ConsentForm.h"
 #include "platform/standins/usercentrics/UsercentricsStandIn.h"
 
