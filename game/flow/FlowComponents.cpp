@@ -27,6 +27,8 @@
 #include "game/flow/progress/CountDownManager.h"
 #include "game/flow/progress/LootBoxBehaviour.h"
 #include "game/flow/progress/LootBoxManager.h"
+#include "game/flow/progress/MissionManager.h"
+#include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/shop/ItemManager.h"
 #include "game/flow/shop/ShopManager.h"
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
@@ -53,6 +55,7 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Add<Level, BonusLevel, EnemyController, EnemyCarController, EndOfLine, PoliceController, VehicleController,
                  WPController, WayPointController, PathController, Miscellaneous::GenerateLevelList>();
     registry.Add<ShopManager, ItemManager, LootBoxManager, LootBoxBehaviour, Managers::CountDownManager>();
+    registry.Add<MissionManager, RocketLuckManager>();
     registry.Add<Managers::TutorialManager, ArcherTutorialBehaviour>();
     registry.Add<AudioManager, ButtonAudio, MusicSettings, HitObjectManager, LocalizationManager>();
     registry.Add<TargetUIManager, TargetItemElement, DistanceGUIManager, CoinManager, IndicatorManager,

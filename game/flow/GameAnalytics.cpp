@@ -65,4 +65,8 @@ void GameAnalytics::SendAdRevenue(double revenue) {
     SendToFirebase("AdRevenue_Total", {{"currency", "USD"}, {"value", revenue}});
 }
 
+void GameAnalytics::SendLeagueVisit(const std::string& action) {
+    SendToFirebase("RankUp_Visit", {{"RankUp_Action", action}, {"Level", std::to_string(GameManager::LevelNumber())}});
+}
+
 }  // namespace Managers

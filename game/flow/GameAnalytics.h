@@ -17,6 +17,8 @@ public:
     /// Sends the attribution service "level12_start" and its like.
     static void SendAttribution(int levelNumber, const std::string& type);
     static void SendAdRevenue(double revenue);
+    /// What the player did on the league screen.
+    static void SendLeagueVisit(const std::string& action);
 
     /// Real seconds since the level's start was reported.
     float LevelTime() const { return Time::Real() - m_levelStartTime; }

@@ -162,7 +162,7 @@ void UIManager::CountWinnings(int earnedMoney) {
     Increase(model.EarnedMoney,
              earnedMoney + model.HeadMoney.Value() + model.ExMoney.Value() + model.OneShotMoney.Value());
     model.LevelComplete.SetValue(kLevelCompleteMoney);
-    Models::LeaderBoardModel::SaveLeagueData(model.EarnedMoney.Value() / kMoneyPerLeaguePoint);
+    UIModule::Get<LeaderBoardViewModel>()->Model().SaveLeagueData(model.EarnedMoney.Value() / kMoneyPerLeaguePoint);
 }
 
 void UIManager::ShowDefeatPopup(Action onPopupClosed) {
@@ -194,7 +194,7 @@ void UIManager::ShowShopOnTop() {
 }
 
 void UIManager::ShowLeaderBoard(Action onPopupClosed) {
-    if (const auto league = UIModule::Get<LeaderBoardViewModel>()) league->Model().Initialize();
+    UIModule::Get<LeaderBoardViewModel>()->Model().Initialize();
     OpenWithCloseAction<LeaderBoardViewModel>(std::move(onPopupClosed));
 }
 

@@ -2,7 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/defeat/DefeatViewModel.h"
+#include "game/ui/chests/BoxBar.h"
+#include "game/ui/chests/ChestUI.h"
+#include "game/ui/dailyreward/DailyRewardViewModel.h"
+#include "game/ui/league/LeaderBoardViewModel.h"
+#include "game/ui/league/RankItemElement.h"
 #include "game/ui/map/MapView.h"
+#include "game/ui/missions/MissionViewModel.h"
+#include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/settings/MapSettingsViewModel.h"
 #include "game/ui/settings/SettingsViewModel.h"
 #include "game/ui/startmenu/StartMenuViewModel.h"
@@ -23,6 +30,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     registry.Add<TextView, SliderView, CustomButtonElement, OnOffIndicator, ModernToggleElement>();
     registry.Add<PageIndicatorElement, ItemElement>();
     registry.Add<MapView, LevelPinView>();
+    registry.Add<LeaderBoardView, LeaderBoardViewModel, RankItemElement, SimulatedBoard, LeaderBoardItemElement>();
+    registry.Add<MissionView, MissionViewModel, MissionRow>();
+    registry.Add<RocketLuckView, RocketLuckViewModel>();
+    registry.Add<DailyRewardView, DailyRewardViewModel, Models::DailyRewardItemModel>();
+    registry.Add<BoxBar, ChestUI>();
     registry.Add<TopBarView, TopBarViewModel>();
     registry.Add<StartMenuView, StartMenuViewModel>();
     registry.Add<VictoryView, VictoryViewModel, GamblingController>();

@@ -1,5 +1,6 @@
 #include "game/flow/progress/RocketLuckManager.h"
 
+#include "engine/ui/graphics/Sprite.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/progress/Saved.h"
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
@@ -9,25 +10,33 @@ namespace {
 
 using Managers::GameManager;
 
-constexpr int kLevelsBetweenSpins = 10;
-constexpr Models::Saved<int> kLevelOfLastFreeSpin{"SnipersLuck"};
+constexpr Models::Saved<int> kLastFreeSpinLevel{"SnipersLuck"};
+constexpr int kLevelsPerFreeSpin = 10;
+
+constexpr float kFirstMultiplier = 0.8f;
+/// A hair over a fifth, so that cutting off a prize's fraction never costs a coin.
+constexpr float kMultiplierStep = 2 / 9.9999f;
 
 }  // namespace
 
+void RocketLuckManager::Describe(engine::Fields<RocketLuckManager>& fields) {
+    fields.Add("rewardIcons", &RocketLuckManager::rewardIcons);
+}
+
 bool RocketLuckManager::IsSnipersLuckLevel(int level) {
-    return level > 1 && level % kLevelsBetweenSpins == 0;
+    return level > 1 && level % kLevelsPerFreeSpin == 0;
 }
 
 void RocketLuckManager::CheckOpen() {
     const int level = GameManager::LastCompletedLevel();
-    if (!IsSnipersLuckLevel(level) || kLevelOfLastFreeSpin() == level) return;
+    if (!IsSnipersLuckLevel(level) || kLastFreeSpinLevel() == level) return;
     OpenRocketLuck();
-    kLevelOfLastFreeSpin.Set(level);
+    kLastFreeSpinLevel.Set(level);
 }
 
 void RocketLuckManager::OpenRocketLuck() {
-    const int tens = GameManager::LastCompletedLevel() / kLevelsBetweenSpins;
-    LuckMultiplier = static_cast<float>(2 * tens) / 9.9999f + 0.8f;
+    const int steps = GameManager::LastCompletedLevel() / kLevelsPerFreeSpin;
+    LuckMultiplier = kFirstMultiplier + kMultiplierStep * static_cast<float>(steps);
     if (const auto wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()) wheel->Open();
 }
 

@@ -3,17 +3,29 @@
 #include "engine/Engine.h"
 #include "sdk/foundation/framework/SingletonBehaviour.h"
 
+#include <map>
+
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
-/// Opens the luck wheel, whose prizes grow with the player's level.
+/// Opens the luck wheel, whose prizes grow with every ten levels won.
 class RocketLuckManager : public ZandrelGames::Nubrel::SingletonBehaviour<RocketLuckManager> {
 public:
-    float LuckMultiplier = 1;
+    enum class RewardType { Gold };
 
-    /// Gives one free spin after every tenth level.
+    float LuckMultiplier = 1;
+    std::map<RewardType, Asset<engine::Sprite>> rewardIcons;
+
+    static void Describe(engine::Fields<RocketLuckManager>& fields);
+    /// Whether that many won levels earn a free spin.
+    static bool IsSnipersLuckLevel(int level);
+
+    /// Gives the free spin, once for each level that earns it.
     void CheckOpen();
     void OpenRocketLuck();
-    static bool IsSnipersLuckLevel(int level);
 };
 
 }  // namespace game

@@ -1,9 +1,25 @@
 #pragma once
 
+#include "game/ui/dailyreward/DailyRewardItemModel.h"
 #include "game/ui/framework/AnimatedView.h"
 
 namespace Views {
 
-class DailyRewardView : public Vessmer::Views::AnimatedView {};
+class DailyRewardView : public Vessmer::Views::AnimatedView {
+public:
+    /// The cells, from the first day on.
+    std::vector<Ref<Models::DailyRewardItemModel>> dailyRewardItemsDataList;
+    Ref<engine::Button> closeButton;
+    Ref<engine::Button> takeRewardButton;
+    Ref<engine::Image> takeRewardFace;
+
+    static void Describe(engine::Fields<DailyRewardView>& fields) {
+        fields.Extends<AnimatedView>();
+    fields.Add("dailyRewardItemsDataList", &DailyRewardView::dailyRewardItemsDataList);
+    fields.Add("closeButton", &DailyRewardView::closeButton);
+    fields.Add("takeRewardButton", &DailyRewardView::takeRewardButton);
+    fields.Add("takeRewardFace", &DailyRewardView::takeRewardFace);
+    }
+};
 
 }  // namespace Views

@@ -9,8 +9,19 @@ namespace ViewModels {
 /// The gifts of seven days.
 class DailyRewardViewModel : public Vessmer::Core::ViewModel<Views::DailyRewardView, Models::DailyRewardModel> {
 public:
-    /// Brings the day cells up to date.
-    void AdjustDailyRewards() {}
+    /// Brings the day cells and the take button up to date.
+    void AdjustDailyRewards();
+
+protected:
+    void Bind() override;
+    void Unbind() override;
+
+private:
+    /// Today's cell while its gift can be taken.
+    Ref<Models::DailyRewardItemModel> OpenGift() const;
+    void TakeRewardButtonClick();
+    void StartPulses(const Models::DailyRewardItemModel& gift);
+    void StopPulses();
 };
 
 }  // namespace ViewModels

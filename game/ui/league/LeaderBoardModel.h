@@ -1,17 +1,24 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "game/ui/league/LeagueData.h"
 
 namespace Models {
 
 class LeaderBoardModel {
 public:
     Action CloseAction;
+    /// The highest league reached or, below them all, the one of the saved key.
+    LeagueItem currentLeague;
+    int leagueKey = 0;
     int playerAllTimeXp = 0;
 
-    /// Before each opening.
+    /// Reads the saved values, before each opening.
     void Initialize();
-    static void SaveLeagueData(int xp);
+    /// Adds a win's points.
+    void SaveLeagueData(int xp);
+    /// The player's place among that many, from 1: it rises on the way to the next league.
+    int PlayerOrder(int places) const;
+    void Close();
 };
 
 }  // namespace Models

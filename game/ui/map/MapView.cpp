@@ -9,6 +9,7 @@
 #include "game/ui/defeat/DefeatViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/map/LuckTries.h"
+#include "game/ui/missions/MissionTrack.h"
 #include "game/ui/widgets/Pop.h"
 #include "sdk/ads/Orvex.h"
 
@@ -27,9 +28,8 @@ constexpr float kDegreesPerMinute = -6;
 constexpr float kDegreesPerHour = -30;
 
 int FinishedMissions() {
-    return (PlayerData::ArrowHeadShotCount() >= PlayerData::ArrowHeadShotCountMax()) +
-           (PlayerData::ArrowDeadCount() >= PlayerData::ArrowDeadMax()) +
-           (PlayerData::ArrowExplosionShotCount() >= PlayerData::ArrowExplosionShotMax());
+    const auto isDone = [](Models::missionType type) { return Models::MissionTrack::Of(type).IsDone(); };
+    return static_cast<int>(std::ranges::count_if(Models::kMissionTypes, isDone));
 }
 
 void ShowBadge(SceneObject& badge, int count) {

@@ -6,6 +6,7 @@ namespace Models {
 
 class MissionModel {
 public:
+    /// Kept for the opener; closing does not run it.
     Action CloseAction;
 };
 

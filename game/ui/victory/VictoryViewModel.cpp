@@ -9,6 +9,7 @@
 #include "game/flow/progress/ManualRemoteConfigSettings.h"
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/widgets/Pop.h"
+#include "game/ui/widgets/Pulse.h"
 #include "sdk/ads/Orvex.h"
 
 namespace ViewModels {
@@ -24,15 +25,10 @@ constexpr float kContinueButtonDelay = 1.75f;
 constexpr float kLootBoxFillSeconds = 0.8f;
 constexpr int kLevelsBetweenBars = 2;
 
-constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseScale = 1.2f;
 constexpr Color kPulseFrom{0.75f, 0.75f, 0.75f, 1};
 constexpr Color kPulseTo{0, 1, 0, 1};
 constexpr Color kNoOffer{0.5f, 0.5f, 0.5f, 1};
-
-void Pulse(const engine::Tween& tween) {
-    tween.SetEase(engine::Ease::InOutSine).SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo).Unscaled();
-}
 
 }  // namespace
 
@@ -117,8 +113,8 @@ void VictoryViewModel::OnCanWatchAdChanged(bool /*init*/, bool canWatch) {
     container.SetLocalScale(engine::kOne);
     button.SetInteractable(canWatch);
     if (!canWatch) return;
-    Pulse(engine::UiTweens::Tint(rim, kPulseTo, kPulseSeconds));
-    Pulse(Tweens::Scale(container, Vec3(kPulseScale), kPulseSeconds));
+    Views::Pulsing(engine::UiTweens::Tint(rim, kPulseTo, Views::kPulseSeconds));
+    Views::Pulse(container, kPulseScale);
 }
 
 void VictoryViewModel::ShowBestDistance() {
