@@ -1,10 +1,10 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/ui/defeat/DefeatViewModel.h"
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
 #include "game/ui/dailyreward/DailyRewardViewModel.h"
+#include "game/ui/defeat/DefeatViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/map/MapView.h"

@@ -1,5 +1,6 @@
 #include "game/ui/dailyreward/DailyRewardItemModel.h"
 
+#include "game/flow/hud/CoinManager.h"
 #include "game/ui/rewards/Rewards.h"
 
 namespace Models {
@@ -37,7 +38,7 @@ void DailyRewardItemModel::Grant() const {
     if (item) {
         game::Rewards::GrantSkin(item, "NullDailyItem");
     } else if (coins > 0) {
-        game::Rewards::PayCoins(coins, Object());
+        game::Rewards::PayCoins(coins, *game::CoinManager::Instance()->CollectCoinHouse);
     }
 }
 

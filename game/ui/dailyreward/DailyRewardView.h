@@ -15,10 +15,10 @@ public:
 
     static void Describe(engine::Fields<DailyRewardView>& fields) {
         fields.Extends<AnimatedView>();
-    fields.Add("dailyRewardItemsDataList", &DailyRewardView::dailyRewardItemsDataList);
-    fields.Add("closeButton", &DailyRewardView::closeButton);
-    fields.Add("takeRewardButton", &DailyRewardView::takeRewardButton);
-    fields.Add("takeRewardFace", &DailyRewardView::takeRewardFace);
+        fields.Add("dailyRewardItemsDataList", &DailyRewardView::dailyRewardItemsDataList);
+        fields.Add("closeButton", &DailyRewardView::closeButton);
+        fields.Add("takeRewardButton", &DailyRewardView::takeRewardButton);
+        fields.Add("takeRewardFace", &DailyRewardView::takeRewardFace);
     }
 };
 

@@ -15,11 +15,11 @@ public:
     Ref<SceneObject> xpDownIndicator;
 
     static void Describe(engine::Fields<LeaderBoardItemElement>& fields) {
-    fields.Add("name", &LeaderBoardItemElement::name);
-    fields.Add("leaderBoardOrder", &LeaderBoardItemElement::leaderBoardOrder);
-    fields.Add("xpPoint", &LeaderBoardItemElement::xpPoint);
-    fields.Add("xpUpIndicator", &LeaderBoardItemElement::xpUpIndicator);
-    fields.Add("xpDownIndicator", &LeaderBoardItemElement::xpDownIndicator);
+        fields.Add("name", &LeaderBoardItemElement::name);
+        fields.Add("leaderBoardOrder", &LeaderBoardItemElement::leaderBoardOrder);
+        fields.Add("xpPoint", &LeaderBoardItemElement::xpPoint);
+        fields.Add("xpUpIndicator", &LeaderBoardItemElement::xpUpIndicator);
+        fields.Add("xpDownIndicator", &LeaderBoardItemElement::xpDownIndicator);
     }
 
     void Show(int place, int score, bool isRising) const {

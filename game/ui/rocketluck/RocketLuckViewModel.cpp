@@ -87,7 +87,8 @@ engine::Routine RocketLuckViewModel::Run() {
         if (seconds == 0) break;
         co_await engine::Seconds(seconds);
     }
-    Tweens::PunchScale(*View().highLighters.at(Model().CurrentStep()), Vec3(kShakeStrength), kShakeSeconds, kShakeSwings);
+    Tweens::PunchScale(*View().highLighters.at(Model().CurrentStep()), Vec3(kShakeStrength), kShakeSeconds,
+                       kShakeSwings);
     co_await engine::Seconds(kShakeSeconds);
     m_phase = Phase::Won;
     View().OpenWonPanel(GoldIcon(), Model().Prize());
