@@ -2,17 +2,17 @@
 
 #include "engine/Engine.h"
 #include "game/flow/hud/TargetItemElement.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/GameTest.h"
 
 namespace tests {
 
 /// The whole game on the proving ground: a bare level whose one wave has a sentry far at the back, so that it goes on
 /// whatever happens to the things under test.
-class FieldTest : public ScenarioTest {
+class FieldTest : public GameTest {
 protected:
     /// Both are lists of nodes, placed round a point 32 units ahead of the cover. Returns in that cover.
     void Play(std::string_view props, std::string_view wave = "");
-    /// Fires at a kind of target or at the object of that name, and waits until the round has landed.
+    /// Changes to that weapon first, and waits for what the hit sets off.
     void Shoot(std::string_view weapon, std::string_view target);
 
     /// A node that is a copy of the template below "Templates/".

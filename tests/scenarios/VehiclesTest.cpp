@@ -72,6 +72,7 @@ TEST_F(VehiclesTest, AJeepCarriesItsRiderUntilADetonationWrecksIt) {
     Shoot("Sniper", "Barrel");
     EXPECT_FALSE(jeep->GetComponent<engine::PathMover>()->IsMoving());
     EXPECT_EQ(Soldiers(), 0);
+    EXPECT_EQ(Destroyed(TargetUIs::Car), 1);
 }
 
 TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {

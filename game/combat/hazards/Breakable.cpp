@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/drawables/MeshRenderer.h"
+#include "game/combat/receivers/Hit_Vehicle.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/tanks/TankController.h"
 #include "game/flow/feedback/AudioManager.h"
@@ -69,6 +70,7 @@ void Breakable::Break() {
     const Ref<SceneObject> level = LevelManager::LevelObject();
     Object().SetParent(level);
     if (carrier) BringDownCarrier();
+    if (const auto vehicle = GetComponent<Hit_Vehicle>()) vehicle->CountAsDestroyed();
     if (const auto motor = GetComponent<engine::AudioSource>(); motor && motor->Loop()) motor->Stop();
     if (sound) AudioManager::Instance()->ImpactShotSound(sound);
     if (effect) {

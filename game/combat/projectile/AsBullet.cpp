@@ -59,7 +59,7 @@ bool HasAnyTag(const SceneObject& object, const std::vector<std::string>& tags) 
 
 SceneObject& CreateMarker(std::string name, Vec3 position) {
     constexpr float kMarkerSeconds = 5;
-    SceneObject& marker = SceneObject::Create(std::move(name), LevelManager::Instance()->CurrentLevel->Object());
+    SceneObject& marker = SceneObject::Create(std::move(name), LevelManager::LevelObject());
     marker.SetPosition(position);
     engine::Destroy(marker, kMarkerSeconds);
     return marker;
@@ -120,7 +120,7 @@ void AsBullet::Awake() {
     if (m_actionPreset) m_actionPreset->Shoot(Object());
     m_body = GetComponent<engine::Rigidbody>();
     m_timeCount = Time::Real();
-    Object().SetParent(LevelManager::Instance()->CurrentLevel->Object());
+    Object().SetParent(LevelManager::LevelObject());
     LevelManager::LevelDisposing().Add(this, [this] { m_goesWithLevel = true; });
 }
 

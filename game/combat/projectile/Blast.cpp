@@ -21,7 +21,6 @@
 #include "game/flow/feedback/AudioManager.h"
 #include "game/flow/feedback/HitObjectManager.h"
 #include "game/flow/hud/DistanceGUIManager.h"
-#include "game/flow/hud/TargetUIManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/utilities/ObjectPool.h"
 
@@ -32,6 +31,7 @@ using engine::Collider;
 using engine::Rigidbody;
 using Flight::FlightAI;
 using Managers::GameManager;
+using Managers::LevelManager;
 
 constexpr int kDamage = 1000;
 constexpr float kForcePerMass = 250;
@@ -44,10 +44,6 @@ constexpr float kShakeSeconds = 0.7f;
 constexpr float kTrailSeconds = 1.5f;
 constexpr float kSecondsToWake = 1;
 
-SceneObject& LevelObject() {
-    return Managers::LevelManager::Instance()->CurrentLevel->Object();
-}
-
 SceneObject& SpawnEffect(const Template& effect, Vec3 position, Vec3 up, Ref<SceneObject> parent = {}) {
     SceneObject& spawned =
         ObjectPoolExtensions::Spawn(effect, position, engine::FromToRotation(engine::kUp, up), parent);
@@ -56,19 +52,11 @@ SceneObject& SpawnEffect(const Template& effect, Vec3 position, Vec3 up, Ref<Sce
 }
 
 void Ground(FlightAI& aircraft) {
-    aircraft.Object().SetParent(LevelObject());
+    aircraft.Object().SetParent(LevelManager::LevelObject());
     aircraft.AirInfo.mode = FlightAI::Mode::EngineOff;
     aircraft.targetSet.TargetTag.clear();
     aircraft.SetEnabled(false);
     if (const auto body = aircraft.GetComponent<Rigidbody>()) body->SetUseGravity(true);
-}
-
-void CountVehicle(Hit_Vehicle& vehicle) {
-    if (vehicle._objectState != ObjectState::Enemy) return;
-    if (const auto engineSound = vehicle.GetComponent<engine::AudioSource>()) engineSound->Stop();
-    if (std::exchange(vehicle.destroyed, true)) return;
-    TargetUIManager::Instance()->DestroyTargetCountIncrease(
-        TargetUIManager::hitObjectTypetoTargetUIsType(vehicle._vehicleType, false));
 }
 
 void AlertSurvivors() {
@@ -83,7 +71,7 @@ void AlertSurvivors() {
 }
 
 void SoundAlarmOnce() {
-    const Managers::LevelManager& levels = *Managers::LevelManager::Instance();
+    const LevelManager& levels = *LevelManager::Instance();
     AudioManager& audio = *AudioManager::Instance();
     if (levels.alertSound && levels.CurrentLevel->AlertSound && !audio._alertAuidoSource->Clip()) audio.AlertSound();
 }
@@ -145,7 +133,7 @@ void Blast::Throw(Collider& collider) {
 
 void Blast::WreckScenery(Collider& collider) {
     if (const auto mover = collider.GetComponentInParent<engine::PathMover>()) mover->Stop();
-    if (const auto vehicle = collider.GetComponentInParent<Hit_Vehicle>()) CountVehicle(*vehicle);
+    if (const auto vehicle = collider.GetComponentInParent<Hit_Vehicle>()) vehicle->CountAsDestroyed();
     const auto body = collider.GetComponent<Rigidbody>();
     if (!body) return;
 
@@ -154,14 +142,15 @@ void Blast::WreckScenery(Collider& collider) {
     if (wreck.HasTag(Tags::kTank)) DestroyTank(*body);
     if (const auto turret = wreck.GetComponent<TankController>()) turret->Dead(0);
     Fling(*body, body->Mass() * kForcePerMass);
-    wreck.SetParent(LevelObject());
+    wreck.SetParent(LevelManager::LevelObject());
     ScatterDebris(wreck);
     GameManager::Instance()->explodedObj.emplace_back(wreck);
 }
 
 void Blast::DestroyTank(Rigidbody& hull) const {
     const Ref<SceneObject> tank = hull.Object().Parent();
-    if (!tank || tank == LevelObject()) return;  // a wreck, which an earlier blast has taken from its parts
+    if (!tank || tank == LevelManager::LevelObject())
+        return;  // a wreck, which an earlier blast has taken from its parts
     const auto crew = tank->GetComponentsInChildren<EnemySpawner>();
     for (const auto parts = tank->ChildrenCopy(); const Ref<SceneObject> part : std::views::reverse(parts)) {
         if (const auto turret = part->GetComponent<TankController>()) turret->Dead(0);
@@ -169,7 +158,7 @@ void Blast::DestroyTank(Rigidbody& hull) const {
         if (!body || body == hull || !body->IsKinematic()) continue;
         if (const auto collider = part->GetComponent<Collider>()) collider->SetTrigger(false);
         Fling(*body, hull.Mass() * kForcePerMass);
-        part->SetParent(LevelObject());
+        part->SetParent(LevelManager::LevelObject());
     }
     for (const Ref<EnemySpawner> spawner : crew) {
         if (const auto member = spawner->GetComponentInChildren<Hit_Body>()) member->OnHit(m_rocket.hit, m_rocket);
@@ -192,7 +181,7 @@ void Blast::ScatterDebris(SceneObject& wreck) {
 
 engine::Routine Blast::CleanUp(Ref<SceneObject> rocket, Ref<SceneObject> trail) {
     co_await engine::NextFrame();
-    if (trail) trail->SetParent(LevelObject());
+    if (trail) trail->SetParent(LevelManager::LevelObject());
     SoundAlarmOnce();
     engine::Destroy(trail, kTrailSeconds);
     engine::Destroy(rocket);

@@ -17,7 +17,7 @@ constexpr float kLifetimesShown = 3;
 
 /// An effect that goes with the level at the latest.
 SceneObject& SpawnInLevel(const Template& effect, Vec3 position, Vec3 facing, float seconds) {
-    SceneObject& level = Managers::LevelManager::Instance()->CurrentLevel->Object();
+    const Ref<SceneObject> level = Managers::LevelManager::LevelObject();
     SceneObject& spawned = engine::Instantiate(effect, position, engine::LookRotation(facing), level);
     engine::Destroy(spawned, seconds);
     return spawned;

@@ -42,6 +42,14 @@ void Hit_Vehicle::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
     UIModule::Get<ViewModels::DefeatViewModel>()->View().defeatInformation->SetText("Civilian Harm Prohibited!");
 }
 
+void Hit_Vehicle::CountAsDestroyed() {
+    if (_objectState != ObjectState::Enemy) return;
+    if (const auto engineSound = GetComponent<engine::AudioSource>()) engineSound->Stop();
+    if (std::exchange(destroyed, true)) return;
+    TargetUIManager::Instance()->DestroyTargetCountIncrease(
+        TargetUIManager::hitObjectTypetoTargetUIsType(_vehicleType, false));
+}
+
 void Hit_Vehicle::IceHitControl(const AsBullet& bullet) const {
     const auto renderer = GetComponent<engine::Renderer>();
     if (renderer && bullet.iceMaterial) renderer->SetMaterial(bullet.iceMaterial);

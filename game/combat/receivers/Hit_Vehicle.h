@@ -26,6 +26,8 @@ public:
     static void Describe(engine::Fields<Hit_Vehicle>& fields);
 
     void OnHit(const engine::RaycastHit& hit, AsBullet& bullet) override;
+    /// An enemy one falls silent and counts towards the level's targets, once.
+    void CountAsDestroyed();
 
 private:
     void Start() override;

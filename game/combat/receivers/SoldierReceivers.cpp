@@ -30,7 +30,7 @@ Vec3 BlowOf(const AsBullet& bullet) {
 }
 
 void KnockOff(SceneObject& piece, Vec3 direction) {
-    piece.SetParent(Managers::LevelManager::Instance()->CurrentLevel->Object());
+    piece.SetParent(Managers::LevelManager::LevelObject());
     if (piece.GetComponent<engine::Rigidbody>()) return;
     if (!piece.GetComponent<engine::Collider>()) piece.AddComponent<engine::MeshCollider>().SetConvex(true);
     piece.AddComponent<engine::Rigidbody>().AddForce(direction * kArmorImpulse, engine::ForceMode::Impulse);

@@ -41,7 +41,6 @@ void TargetUIManager::DestroyTargetCountIncrease(TargetUIs targetType) {
 void TargetUIManager::ResetTargets() {
     for (const auto& [kind, row] : std::exchange(m_rows, {})) engine::DestroyImmediate(row->Object());
     for (auto& [kind, target] : targets) target = {.icon = target.icon};
-    destroyedHitVehicle.clear();
 }
 
 int TargetUIManager::CalculateEarnedMoneyForWin() const {

@@ -14,8 +14,6 @@ public:
     std::map<TargetUIs, Target> targets;
     Template TargetTemplate;
     Ref<SceneObject> Root;
-    /// The vehicles' hit receivers that a blast has already counted.
-    std::vector<Ref<engine::Component>> destroyedHitVehicle;
 
     static void Describe(engine::Fields<TargetUIManager>& fields);
     static TargetUIs hitObjectTypetoTargetUIsType(HitObjectType hitType, bool isEnemy);
