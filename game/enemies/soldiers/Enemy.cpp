@@ -67,7 +67,8 @@ bool Enemy::GroundChecking() const {
     if (!collider) return false;
     if (m_characterController && m_characterController->IsGrounded()) return true;
     const engine::Ray down{collider->WorldBounds().Center(), -engine::kUp};
-    return engine::Physics::Raycast(down, DistanceToGround + kGroundMargin).has_value();
+    const auto isGround = [this](const engine::RaycastHit& hit) { return !hit.collider->Object().IsUnder(Object()); };
+    return std::ranges::any_of(engine::Physics::RaycastAll(down, DistanceToGround + kGroundMargin), isGround);
 }
 
 }  // namespace game
