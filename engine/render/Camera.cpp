@@ -2,6 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/world/Light.h"
+#include "engine/render/world/Sky.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -17,6 +19,8 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("clear", &Camera::clear);
     fields.Add("backgroundColor", &Camera::backgroundColor);
     fields.Add("targetTexture", &Camera::targetTexture);
+    fields.Add("sky", &Camera::sky);
+    fields.Add("sun", &Camera::sun);
 }
 
 Ref<Camera> Camera::Main() {

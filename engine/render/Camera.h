@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Light;
+struct Sky;
+
 /// What a camera starts from. `Depth` keeps the picture of the cameras before it.
 enum class CameraClear { Sky, Color, Depth };
 
@@ -27,6 +30,9 @@ public:
     Color backgroundColor = kClear;
     /// A render target to draw into in place of the screen.
     Asset<Texture> targetTexture;
+    /// For a stage of its own: when set, these light what it sees, whatever the scene's time of day.
+    Asset<Sky> sky;
+    Ref<Light> sun;
 
     static void Describe(Fields<Camera>& fields);
 

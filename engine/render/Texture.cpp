@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 #include <sstream>
 
@@ -53,6 +54,23 @@ Asset<Texture> RenderTargetFrom(const Value& document, const LoadContext& contex
     return Texture::CreateRenderTarget(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+Asset<Texture> PatternFrom(const Value& document, const LoadContext& context) {
+    std::optional<std::string> svg = Assets::ReadBytes(document["pattern"].AsString() + ".svg.in");
+    if (!svg) context.Member("pattern").Fail("no such pattern");
+    using Colors = std::map<std::string, std::string>;
+    for (const auto& [name, color] : FromValue<Colors>(document["colors"], context.Member("colors"))) {
+        svg = ReplaceAll(*svg, "{" + name + "}", color);
+    }
+    if (svg->find('{') != std::string::npos) context.Member("colors").Fail("the pattern has more colours");
+    Asset<Texture> texture = Texture::FromSvg(std::move(*svg));
+    if (!texture) context.Member("pattern").Fail("expected an SVG document with a size or a viewBox");
+    return texture;
+}
+
+Asset<Texture> DescribedBy(const Value& document, const LoadContext& context) {
+    return document["pattern"].IsNone() ? RenderTargetFrom(document, context) : PatternFrom(document, context);
+}
+
 }  // namespace
 
 Asset<Texture> Texture::LoadAsset(const std::string& path) {
@@ -69,7 +87,7 @@ Asset<Texture> Texture::LoadAsset(const std::string& path) {
         return FromBitmap(std::move(*image));
     }
     const std::optional<Value> document = Assets::ReadJson(path);
-    return document ? RenderTargetFrom(*document, LoadContext(path + ".json")) : nullptr;
+    return document ? DescribedBy(*document, LoadContext(path + ".json")) : nullptr;
 }
 
 Asset<Texture> Texture::FromBytes(std::string_view encoded) {
@@ -144,7 +162,7 @@ void Codec<Asset<Texture>>::Load(Asset<Texture>& target, const Value& value, con
     if (value.IsNone()) {
         target = nullptr;
     } else if (value.IsMap()) {
-        target = RenderTargetFrom(value, context);
+        target = DescribedBy(value, context);
     } else {
         target = Assets::Find<Texture>(value.AsString());
         if (!target) context.Fail("no such image: \"" + value.AsString() + "\"");

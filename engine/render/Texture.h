@@ -14,7 +14,8 @@ namespace engine {
 /// a texture is rasterised and uploaded when it is first drawn.
 class Texture {
 public:
-    /// The packaged "PATH.svg", "PATH.png" or "PATH.jpg".
+    /// The packaged "PATH.svg", "PATH.png" or "PATH.jpg". "PATH.json" is a render target, or colours a "pattern": an
+    /// SVG in a file ".svg.in", in which each of the "colors" replaces its name in braces.
     static Asset<Texture> LoadAsset(const std::string& path);
     /// From a PNG or JPEG; empty, with an error logged, when it cannot be decoded.
     static Asset<Texture> FromBytes(std::string_view encoded);

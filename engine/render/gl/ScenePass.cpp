@@ -70,9 +70,13 @@ Blend BlendOf(const DrawList::Item& item) {
     return isFaded ? Blend::Alpha : item.material->blend;
 }
 
+const Sky& SkyOf(const Camera& camera) {
+    return camera.sky ? *camera.sky : Environment::CurrentSky();
+}
+
 void Clear(const Camera& camera, bool isFirst) {
     if (camera.clear == CameraClear::Sky) {
-        ClearColor(Environment::CurrentSky().horizon);
+        ClearColor(SkyOf(camera).horizon);
     } else if (camera.clear == CameraClear::Color || isFirst) {
         ClearColor(camera.backgroundColor);
     }
@@ -93,7 +97,7 @@ void ScenePass::Draw(const Camera& camera, const SceneTarget& target, bool isFir
     const Mat4 viewProjection = upsideDown * camera.ProjectionMatrix() * camera.ViewMatrix();
     const Frustum view(viewProjection);
 
-    ChooseLights(view, camera.Object().Position());
+    ChooseLights(camera, view);
     Collect(camera);
     UpdateShadows(camera);
     UploadView(camera, viewProjection);
@@ -103,8 +107,9 @@ void ScenePass::Draw(const Camera& camera, const SceneTarget& target, bool isFir
     for (const DrawList::Item* item : VisibleInOrder(view)) DrawItem(*item);
 }
 
-void ScenePass::ChooseLights(const Frustum& view, Vec3 eye) {
-    m_sun = nullptr;
+void ScenePass::ChooseLights(const Camera& camera, const Frustum& view) {
+    const Vec3 eye = camera.Object().Position();
+    m_sun = camera.sun.Get();
     m_lamps.clear();
     for (const Light* light : Light::All()) {
         if (light->type == LightType::Directional) {
@@ -126,7 +131,7 @@ void ScenePass::Collect(const Camera& camera) {
         ErrorBoundary::Run("Draw", drawable, [&] { drawable->Draw(m_list); });
     }
     if (camera.clear == CameraClear::Sky) {
-        m_skyDome.Draw(m_list, Environment::CurrentSky(), TowardsSun(m_sun), camera.farClip);
+        m_skyDome.Draw(m_list, SkyOf(camera), TowardsSun(m_sun), camera.farClip);
     }
 }
 
@@ -143,12 +148,13 @@ void ScenePass::UpdateShadows(const Camera& camera) {
 }
 
 void ScenePass::UploadView(const Camera& camera, const Mat4& viewProjection) {
-    const Sky& sky = Environment::CurrentSky();
+    const Sky& sky = SkyOf(camera);
+    const Color ambient = camera.sky ? kWhite : Environment::AmbientLight();
     ViewBlock block{.viewProjection = viewProjection,
                     .eye = Vec4(m_list.CameraPosition(), Time::Now()),
                     .toSun = Vec4(TowardsSun(m_sun), 0),
-                    .skyLight = (sky.skyLight * Environment::AmbientLight() + sky.glow).Rgba(),
-                    .groundLight = (sky.groundLight * Environment::AmbientLight() + sky.glow * 0.7f).Rgba(),
+                    .skyLight = (sky.skyLight * ambient + sky.glow).Rgba(),
+                    .groundLight = (sky.groundLight * ambient + sky.glow * 0.7f).Rgba(),
                     .fogColor = sky.horizon.Rgba()};
     if (m_sun) block.sunLight = (m_sun->color * sky.sunTint).Rgba() * (m_sun->intensity * kSunStrength);
     if (camera.clear == CameraClear::Sky) {

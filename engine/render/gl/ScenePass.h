@@ -21,7 +21,7 @@ public:
     void Draw(const Camera& camera, const SceneTarget& target, bool isFirst);
 
 private:
-    void ChooseLights(const Frustum& view, Vec3 eye);
+    void ChooseLights(const Camera& camera, const Frustum& view);
     void Collect(const Camera& camera);
     void UpdateShadows(const Camera& camera);
     void UploadView(const Camera& camera, const Mat4& viewProjection);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/model/Portrait.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ Insets ReadBorder(std::string_view svg, const LoadContext& context) {
 Asset<Sprite> Sprite::LoadAsset(const std::string& path) {
     const std::string file = path + ".svg";
     const std::optional<std::string> svg = Assets::ReadBytes(file);
-    if (!svg) return nullptr;
+    if (!svg) return LoadPortrait(path);
 
     const LoadContext context(file);
     auto sprite = std::make_shared<Sprite>();
@@ -38,11 +39,25 @@ Asset<Sprite> Sprite::LoadAsset(const std::string& path) {
     return sprite;
 }
 
+Asset<Sprite> Sprite::LoadPortrait(const std::string& path) {
+    const std::optional<Value> document = Assets::ReadJson(path);
+    if (!document) return nullptr;
+
+    const std::string file = path + ".json";
+    const LoadContext context(file);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->m_path = path;
+    sprite->m_portrait = Assets::FromDocument<Portrait>(*document, context);
+    if (!sprite->m_portrait->model) context.Fail("expected a \"model\"");
+    return sprite;
+}
+
 Vec2 Sprite::Size() const {
-    return m_texture->Size();
+    return m_portrait ? Vec2(Portrait::kSide) : m_texture->Size();
 }
 
 const Texture& Sprite::TextureAt(float scale) const {
+    if (!m_texture) m_texture = Texture::FromBitmap(m_portrait->Paint());
     return m_texture->AtScale(scale);
 }
 

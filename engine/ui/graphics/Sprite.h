@@ -7,10 +7,12 @@
 
 namespace engine {
 
+class Portrait;
 class Texture;
 
 /// A vector picture, "PATH.svg", rasterised at whatever scale it is shown. The attribute `data-slice` of its root, with
 /// one, two or four numbers as for `Insets`, names the borders that keep their size when it is stretched.
+/// "PATH.json" is a `Portrait` instead, painted when it is first drawn.
 class Sprite {
 public:
     static Asset<Sprite> LoadAsset(const std::string& path);
@@ -25,8 +27,11 @@ public:
     const Texture& TextureAt(float scale) const;
 
 private:
+    static Asset<Sprite> LoadPortrait(const std::string& path);
+
     std::string m_path;
-    Asset<Texture> m_texture;
+    Asset<Portrait> m_portrait;
+    mutable Asset<Texture> m_texture;
     Insets m_border;
 };
 
