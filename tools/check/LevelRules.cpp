@@ -83,7 +83,8 @@ void CheckCollider(const Collider& collider, Report& report) {
     const bool isMet = game::AsBullet::kIgnoreWalkThru.Contains(object.Layer());
     const bool isFixture = !collider.IsTrigger() && !object.GetComponentInParent<engine::Rigidbody>();
     report.Require(hasReceiver || !isFixture || !isMet, object, "has no hit receiver, so rockets pass through it");
-    report.Require(!hasReceiver || isMet, object, "is on a layer that projectiles ignore");
+    // A trigger may want contacts alone, as the zone under a hanging load does.
+    report.Require(!hasReceiver || isMet || collider.IsTrigger(), object, "is on a layer that projectiles ignore");
     if (object.HasTag(game::Tags::kAlly)) {
         report.Require(static_cast<bool>(object.GetComponent<game::Hit_Ally>()), object, "needs Hit_Ally");
     }
