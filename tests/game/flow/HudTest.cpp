@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         Build(R"({"components": {"LocalizationManager": {"mtable": "Languages/GameTexts"}}})");
+        Place("Templates/Game/Audio");  // before the buttons that ask for it, as in the game's managers
         Place("Templates/Game/Interface");
         UIManager::Instance()->InitializeUi();
         RunFrames(1);
@@ -143,7 +144,6 @@ TEST_F(HudTest, TheManagersAndWhatTheyPlaceAreWellFormed) {
 }
 
 TEST_F(HudTest, MutingSparesTheClicksUnlessTheSoundIsOff) {
-    Place("Templates/Game/Audio");
     game::AudioManager& audio = *game::AudioManager::Instance();
     const auto engineNoise = Build(R"({"components": {"AudioSource": {}}})").GetComponent<engine::AudioSource>();
     audio.Register(engineNoise);
