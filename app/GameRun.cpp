@@ -2,6 +2,7 @@
 
 #include "app/LoadTimeHooks.h"
 #include "app/samples/RangeDirector.h"
+#include "app/samples/VideoScreen.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/console/DebugConsole.h"
@@ -55,6 +56,7 @@ void RegisterAllComponents() {
     ZandrelGames::RegisterSdkComponents(registry);
     game::RegisterGameComponents(registry);
     registry.Add<RangeDirector>();
+    registry.Add<VideoScreen>();
 }
 
 }  // namespace app
