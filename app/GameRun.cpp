@@ -2,7 +2,6 @@
 
 #include "app/LoadTimeHooks.h"
 #include "app/samples/RangeDirector.h"
-#include "app/samples/VideoScreen.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/console/DebugConsole.h"
@@ -56,7 +55,6 @@ void RegisterAllComponents() {
     ZandrelGames::RegisterSdkComponents(registry);
     game::RegisterGameComponents(registry);
     registry.Add<RangeDirector>();
-    registry.Add<VideoScreen>();
 }
 
 }  // namespace app

@@ -1,12 +1,12 @@
-#include "app/samples/VideoScreen.h"
+#include "engine/video/VideoScreen.h"
 
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 
-namespace app {
+namespace engine {
 
-void VideoScreen::Describe(engine::Fields<VideoScreen>& fields) {
+void VideoScreen::Describe(Fields<VideoScreen>& fields) {
     fields.Add("player", &VideoScreen::m_player);
     fields.Add("image", &VideoScreen::m_image);
 }
@@ -16,9 +16,9 @@ void VideoScreen::Awake() {
 }
 
 void VideoScreen::ShowPictures() {
-    const Asset<engine::Texture> texture = engine::Texture::Create(m_player->Width(), m_player->Height());
+    const Asset<Texture> texture = Texture::Create(m_player->Width(), m_player->Height());
     m_player->SetTargetTexture(texture);
     m_image->SetTexture(texture);
 }
 
-}  // namespace app
+}  // namespace engine
