@@ -171,6 +171,27 @@ TEST_F(AdControllerTest, AnAbsentAnalyticsServiceSkipsOnlyItsOwnSends) {
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
 }
 
+TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOneWaits) {
+    AllowAllFormats();
+    ServiceConfig().UseExtraBannerFeatures = false;
+    World().ads.refreshSeconds = 10;
+    StartAds();
+    ASSERT_EQ(VisibleBanner(), "banner-main");
+    EXPECT_EQ(Orvex::BannerImpressionCount(), 1);
+    RunFor(10.5f);
+    EXPECT_EQ(Orvex::BannerImpressionCount(), 2);
+    EXPECT_THAT(Logged("OnBannerAdLoaded: banner-main"), SizeIs(2));
+
+    Orvex::Banner().Hide();
+    RunFor(30);
+    EXPECT_EQ(Orvex::BannerImpressionCount(), 2);
+    EXPECT_THAT(Logged("OnBannerAdLoaded: banner-main"), SizeIs(2));
+    Orvex::Banner().Show();
+    RunFor(10.5f);
+    EXPECT_EQ(Orvex::BannerImpressionCount(), 3) << "its clock ran only while it was on screen";
+    EXPECT_THAT(Logged("OnBannerAdLoaded: banner-main"), SizeIs(3));
+}
+
 TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {
     AllowAllFormats();
     Config().AutoLoadBannerAfterInit = Config().AutoLoadInterstitialAfterInit = false;
