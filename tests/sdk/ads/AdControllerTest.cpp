@@ -192,6 +192,33 @@ TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOne
     EXPECT_THAT(Logged("OnBannerAdLoaded: banner-main"), SizeIs(3));
 }
 
+TEST_F(AdControllerTest, ARepeatedImpressionIsReportedAndStillCounted) {
+    AllowAllFormats();
+    ServiceConfig().UseExtraBannerFeatures = false;
+    World().ads.refreshSeconds = 10;
+    StartAds();
+    const auto duplicates = [this] {
+        Texts reasons;
+        for (const engine::Value& call : CallsTo("firebase", "LogEvent")) {
+            if (call["name"].AsString() != "ad_error_data") continue;
+            EXPECT_EQ(call["parameters"]["ad_error_type"].AsString(), "RevenueDuplicate");
+            reasons.push_back(call["parameters"]["ad_error_reason"].AsString());
+        }
+        return reasons;
+    };
+
+    // The unit's record is refilled by each new ad, and the networks take turns: no two impressions are alike.
+    RunFor(20.5f);
+    ASSERT_EQ(Orvex::BannerImpressionCount(), 3);
+    EXPECT_THAT(duplicates(), IsEmpty());
+
+    World().ads.networks = {"Stand-in North"};
+    RunFor(20);
+    EXPECT_EQ(Orvex::BannerImpressionCount(), 5);
+    EXPECT_THAT(duplicates(), ElementsAre(MatchesRegex("00:00:10\\.[0-9]+\\|0\\.0004"), _));
+    EXPECT_DOUBLE_EQ(Orvex::CumulativeRevenue(), 5 * 0.0004) << "a repeated impression still counts";
+}
+
 TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {
     AllowAllFormats();
     Config().AutoLoadBannerAfterInit = Config().AutoLoadInterstitialAfterInit = false;
