@@ -1,3 +1,4 @@
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -126,6 +127,20 @@ TEST_F(CombatTest, AQuickTapOpensTheAimButDoesNotFireAndADragTurnsItDirectly) {
     const int before = place(0);
     for (const char* command : {"down 135 500", "move 405 500", "wait 0.3"}) Do(command);
     EXPECT_GT(before - place(0), apart * 0.8) << "half the screen sweeps the wave";
+}
+
+TEST_F(CombatTest, TheRiflesAimLeftIdleClosesWithItsScope) {
+    PlayWaves(kLoneRifleman);
+    Do("weapon Sniper");
+    for (const char* command : {"down 270 500", "wait 0.3", "up", "until camera=PlayerFPS", "wait 0.2"}) Do(command);
+    const Ref<SceneObject> scope = ViewModels::TopBar().View().sniperScope;
+    EXPECT_TRUE(scope->IsActive());
+
+    Do("until camera=PlayerCover 5");
+    Do("wait 0.5");
+    EXPECT_FALSE(scope->IsActive());
+    EXPECT_EQ(Rounds("Sniper"), 10);
+    EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
 TEST_F(CombatTest, TheAvatarWalksOnToTheNextWave) {
