@@ -76,6 +76,14 @@ TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
     EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
+TEST_F(CombatTest, AShotThatCannotWinLeavesTheEnemyFiring) {
+    PlayWaves(kTwoFarApart);
+    Shoot("enemy");
+    Do("weapon Sniper");
+    FireAtTheSky();
+    ExpectDefeat("You were shot down!", 120);
+}
+
 TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
     PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
