@@ -3,6 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "game/flow/samples/SdkSamples.h"
 #include "sdk/ads/Orvex.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
 #include "tests/support/GameTest.h"
@@ -157,6 +159,29 @@ TEST_F(StartupTest, WithoutANetworkTheRemindersCanBeMadeToWaitAndAreNotUsedUp) {
     EXPECT_THAT(CallsTo("notifications", "Send"), testing::IsEmpty());
     Do("foreground");
     EXPECT_EQ(Do("pref FirstSession")["value"], Value()) << "the first run's reminders are still to come";
+
+    Do("network on");
+    Do("wait 5");
+    const engine::ValueList events = CallsTo("firebase", "LogEvent");
+    const auto named = [&](const char* name) {
+        const auto found = std::ranges::find(events, Value(name), [](const Value& event) { return event["name"]; });
+        return found == events.end() ? Value() : (*found)["parameters"];
+    };
+    EXPECT_EQ(named("Pendra_Initialization"),
+              Value(engine::ValueMap{{"InitializationResult", "FailedToInitialize"}, {"Duration", 0.0}}));
+    EXPECT_THAT(named("GameInitialization_Initialization")["InitializationResult"].ToString(),
+                testing::HasSubstr("|7|"));
+}
+
+TEST_F(StartupTest, AnInstallReportsItsStartUpOnlyWhenItsDrawIsWithinTheShare) {
+    Set("GameConfig.GameInitializationAnalyticsSendRatio=0");
+    for (const auto& [draw, sends] : {std::pair{0.5f, false}, std::pair{0.0f, true}}) {
+        m_options.preferences.Set("GameInitializationAnalyticsSendRatioRandom", draw);
+        Launch();
+        Do("wait 1");
+        const std::vector<std::string> events = Names(CallsTo("firebase", "LogEvent"));
+        EXPECT_EQ(std::ranges::count(events, "GameInitialization_Initialization"), sends ? 1 : 0) << draw;
+    }
 }
 
 TEST_F(StartupTest, TheBackgroundSchedulesTheRemindersAndTheForegroundCancelsThem) {
@@ -320,6 +345,39 @@ INSTANTIATE_TEST_SUITE_P(EachStore, DamagedStoreTest,
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+/// The panels that developers try the SDK's modules with, each in a scene of its own.
+using SampleSceneTest = StartupTest;
+
+TEST_F(SampleSceneTest, TheHapticsPanelShowsWhetherTheDeviceVibratesAndPlaysEachKind) {
+    for (const bool vibrates : {true, false}) {
+        m_options.settings.assets.overrides.clear();
+        Set(vibrates ? "Device.hasVibrator=true" : "Device.hasVibrator=false");
+        m_options.scene = "VibratorTest";
+        Launch();
+        Do("wait 0.2");
+        EXPECT_EQ(engine::FindOfType<VibratorTest>()->CanVibrate->IsOn(), vibrates);
+    }
+    Set("Device.hasVibrator=true");
+    Launch();
+    Do("wait 0.2");
+    Do("calls");
+    Do("tap Samples/HeavyButton");
+    EXPECT_THAT(CallsTo("vibrator", "Vibrate"), testing::SizeIs(1));
+}
+
+TEST_F(SampleSceneTest, TheCrossPromotionSampleShowsAPromotionAndLoadsAnotherOnAPress) {
+    for (const char* module : {"Crestel", "Solvane", "DataUsageConsent", "PrivacyPolicy"})
+        Set(engine::Format("{0}Config.AutoInitialize=true", module));
+    m_options.scene = "CrossPromoSample";
+    Launch();
+    Do("until buttons=Samples/content 5");
+    const std::vector<std::string> before = Listed("texts");
+    EXPECT_THAT(before, Contains("Play"));
+    Do("tap Samples/load");
+    Do("wait 0.5");
+    EXPECT_THAT(Listed("buttons"), Contains("Samples/content")) << "a promotion is still shown";
+}
 
 }  // namespace
 }  // namespace tests
