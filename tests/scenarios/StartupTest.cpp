@@ -349,6 +349,17 @@ INSTANTIATE_TEST_SUITE_P(EachStore, DamagedStoreTest,
 /// The panels that developers try the SDK's modules with, each in a scene of its own.
 using SampleSceneTest = StartupTest;
 
+TEST_F(SampleSceneTest, OnlySampleScenesCanBeStartedIn) {
+    for (const char* launched : {"Splash", "MainGame"}) {
+        m_options.scene = launched;
+        EXPECT_THROW(LaunchToSplash(), std::invalid_argument) << launched;
+    }
+    m_options.scene = "VibratorTest";
+    Launch();
+    EXPECT_THAT(app::SampleScenes(), IsSupersetOf({"OrvexTest", "VibratorTest", "CrossPromoSample"}));
+    EXPECT_THAT(app::SampleScenes(), Not(Contains("MainGame")));
+}
+
 TEST_F(SampleSceneTest, TheHapticsPanelShowsWhetherTheDeviceVibratesAndPlaysEachKind) {
     for (const bool vibrates : {true, false}) {
         m_options.settings.assets.overrides.clear();
