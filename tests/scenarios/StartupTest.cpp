@@ -94,8 +94,25 @@ TEST_F(StartupTest, TheFirstLaunchShowsTheSplashAndReachesTheStartMenuWithinTwoS
     Do("until buttons=StartMenu/tapToPlayButton 2");
     EXPECT_THAT(m_loggedErrors, testing::IsEmpty());
     EXPECT_THAT(Listed("screens"), Not(Contains("Ad")));
-    for (const Value& call : CallsTo("max"))
-        EXPECT_FALSE(call["call"].ToString().starts_with("Show")) << engine::ToJson(call);
+    const engine::ValueList calls = Do("calls")["calls"].AsList();
+    std::vector<std::string> facebook;
+    for (const Value& call : calls) {
+        if (call["to"] == Value("facebook")) facebook.push_back(call["call"].ToString());
+        const bool isAdShown = call["to"] == Value("max") && call["call"].ToString().starts_with("Show");
+        EXPECT_FALSE(isAdShown) << engine::ToJson(call);
+    }
+    EXPECT_THAT(facebook, testing::ElementsAre("Init", "ActivateApp"));
+}
+
+TEST_F(StartupTest, AnAdsStepThatIsNotEssentialDoesNotHoldTheGame) {
+    Set("GameConfig.IsOrvexInitializationEssential=false");
+    Set(R"(StandIns.vendors={"max": {"mode": "Silent"}})");
+    LaunchToSplash();
+    Do("until scene=MainGame 2");
+    EXPECT_FALSE(ZandrelGames::OrvexModule::Orvex::Instance().Ready());
+    Do("wait 12");
+    const std::vector<std::string> events = Names(CallsTo("firebase", "LogEvent"));
+    EXPECT_EQ(std::ranges::count(events, "Orvex_Initialization"), 1) << "reported once it gave up, without counting";
 }
 
 TEST_F(StartupTest, EachStepAndTheWholeStartAreReportedToFirebaseAndTheEngine) {
