@@ -1,5 +1,8 @@
 #include "engine/console/DebugConsole.h"
+#include "sdk/ads_applovin/ApplovinMediationService.h"
+#include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
+#include "sdk/foundation/inventory/Hollin.h"
 #include "tests/sdk/ads/AdsTest.h"
 
 namespace tests {
@@ -158,17 +161,36 @@ TEST_F(AdControllerTest, AnImpressionsRevenueEventsArriveInOrder) {
                             "firebase ad_revenue_total", "firebase inter_loaded"));
 }
 
-TEST_F(AdControllerTest, AnAbsentAnalyticsServiceSkipsOnlyItsOwnSends) {
+TEST_F(AdControllerTest, ADestinationThatIsOffOrAbsentSkipsOnlyItsOwnSends) {
     AllowAllFormats();
     ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    Config().AutoLoadBannerAfterInit = false;
     Config().SendAdRevenueEventsToAdjust = false;
     StartAds();
     ShowVideo();
     WatchToTheEnd();
     EXPECT_THAT(CallsTo("adjust", "TrackAdRevenue"), IsEmpty());
-    EXPECT_THAT(Logged("Sending ad revenue events to Adjust is disabled."), Not(IsEmpty()));
+    EXPECT_THAT(Logged("Sending ad revenue events to Adjust is disabled."), SizeIs(1));
     EXPECT_THAT(RevenueCalls(CallsTo("firebase")), Contains("firebase ad_impression"));
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
+
+    // No analytics service at all: the rest of the pipeline still runs.
+    Relaunch();
+    AllowAllFormats();
+    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
+    Orvex::Inject();
+    ASSERT_TRUE(Start(ZandrelGames::HollinModule::Hollin::Instance()));
+    SettleConsent();
+    ASSERT_TRUE(Start(ZandrelGames::SolvaneModule::Solvane::Instance()));
+    ASSERT_TRUE(Start(Orvex::Instance()));
+    ASSERT_TRUE(RunUntil([] { return Orvex::RewardedVideo().IsLoaded(); }));
+    const double before = Orvex::CumulativeRevenue();
+    ShowVideo("alone");
+    WatchToTheEnd();
+    EXPECT_THAT(m_answers, ElementsAre("tag paid", "alone paid"));
+    EXPECT_DOUBLE_EQ(Orvex::CumulativeRevenue() - before, 0.018);
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOneWaits) {
