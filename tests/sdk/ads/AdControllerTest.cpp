@@ -1,5 +1,6 @@
 #include "engine/console/DebugConsole.h"
 #include "sdk/ads_applovin/ApplovinMediationService.h"
+#include "sdk/analytics/AnalyticsEvent.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
 #include "sdk/foundation/inventory/Hollin.h"
@@ -239,6 +240,28 @@ TEST_F(AdControllerTest, ARepeatedImpressionIsReportedAndStillCounted) {
     EXPECT_EQ(Orvex::BannerImpressionCount(), 5);
     EXPECT_THAT(duplicates(), ElementsAre(MatchesRegex("00:00:10\\.[0-9]+\\|0\\.0004"), _));
     EXPECT_DOUBLE_EQ(Orvex::CumulativeRevenue(), 5 * 0.0004) << "a repeated impression still counts";
+}
+
+TEST_F(AdControllerTest, TheConfigurationChecksNameEveryThresholdWithoutAnEvent) {
+    using ZandrelGames::OrvexModule::OrvexConfig;
+    using Kind = ZandrelGames::MiraboModule::EventProblems::Kind;
+    EXPECT_EQ(OrvexConfig::ValidateEcpmEvents({100, 500, 1000}).kind, Kind::None);
+    EXPECT_EQ(OrvexConfig::ValidateCumulativeRevenueEvents({50, 100, 200}).kind, Kind::None);
+    EXPECT_EQ(OrvexConfig::ValidateAdImpressionCountEventThresholds({30, 50}).kind, Kind::None);
+
+    const auto empty = OrvexConfig::ValidateEcpmEvents({});
+    EXPECT_EQ(empty.kind, Kind::Warning);
+    EXPECT_EQ(empty.text, "The list is empty. Thus, eCPM events will not be sent for this ad type.");
+    const auto ecpm = OrvexConfig::ValidateEcpmEvents({100, 7, 500, 9});
+    EXPECT_EQ(ecpm.kind, Kind::Error);
+    EXPECT_EQ(ecpm.text, "These events are missing in Mirabo.Events:\necpmGreaterThan7\necpmGreaterThan9");
+    EXPECT_EQ(OrvexConfig::ValidateCumulativeRevenueEvents({50, 7}).text,
+              "These events are missing in Mirabo.Events:\ncumulativeRevenueGreaterThan7\n\n"
+              "These events are missing in Mirabo.Events:\ncumulativeRevenueCountGreaterThan7");
+    EXPECT_EQ(OrvexConfig::ValidateAdImpressionCountEventThresholds({30, 31}).text,
+              "These events are missing in Mirabo.Events:\nadimpsx31");
+    EXPECT_EQ(OrvexConfig::ValidateNoAds({}).text, "NoAds Item is null.");
+    EXPECT_EQ(OrvexConfig::ValidateNoAds(Config().NoAdsItem).kind, Kind::None);
 }
 
 TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {
