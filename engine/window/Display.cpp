@@ -70,6 +70,10 @@ Display::Display(const std::string& title) : m_video(false) {
 
 Display::~Display() = default;
 
+void Display::CheckDesktop() {
+    const Video desktop(false);
+}
+
 Bitmap Display::Capture() {
     m_graphics->DrawFrame();
     return m_graphics->ReadFrame();
