@@ -2,15 +2,26 @@
 #include "engine/scene/FrameLoop.h"
 #include "tools/bench/Benchmarks.h"
 
+#include <stdexcept>
+
 namespace bench {
 namespace {
 
+constexpr int kComponents = 10'000;
+constexpr int kComponentsPerRoutine = 10;
+constexpr int kFrames = 2000;
+
 class Ticker : public engine::Component {
 public:
+    long* updates = nullptr;
+
     engine::Routine Sleep() { co_await engine::Seconds(1e6f); }
 
 private:
-    void Update() override { m_age += engine::Time::Delta(); }
+    void Update() override {
+        m_age += engine::Time::Delta();
+        ++*updates;
+    }
 
     float m_age = 0;
 };
@@ -19,11 +30,18 @@ private:
 
 void FrameOverhead() {
     const BareEngine engine;
-    for (int i = 0; i < 10'000; ++i) {
+    long updates = 0;
+    for (int i = 0; i < kComponents; ++i) {
         Ticker& ticker = engine::SceneObject::Create("Ticker").AddComponent<Ticker>();
-        if (i % 10 == 0) ticker.StartRoutine(ticker.Sleep());
+        ticker.updates = &updates;
+        if (i % kComponentsPerRoutine == 0) ticker.StartRoutine(ticker.Sleep());
     }
-    Measure("A frame of 10,000 updating components and 1,000 waiting routines", 2000, engine::FrameLoop::RunFrame);
+    Measure("The frame in which 10,000 components start", 1, engine::FrameLoop::RunFrame);
+    Measure("A frame of 10,000 updating components and 1,000 waiting routines", kFrames, engine::FrameLoop::RunFrame);
+    // A figure is worth nothing if the frames skipped the work.
+    if (updates != long{kComponents} * (kFrames + 1)) {
+        throw std::logic_error("not every component was updated every frame");
+    }
 }
 
 }  // namespace bench

@@ -53,7 +53,8 @@ TEST_F(ConsentPopupTest, TheOlderTextsNameTheCompanyAndTheAge) {
     OpenPopup();
     const auto texts = m_popup->Object().GetComponent<DataConsentLocalizedView>();
     EXPECT_THAT(Label(m_popup->consentText), testing::StartsWith("Zandrel Games uses your data"));
-    EXPECT_THAT(Label(m_popup->consentText), testing::HasSubstr("\n\nI am at least 16 years old and accept the <link="));
+    EXPECT_THAT(Label(m_popup->consentText),
+                testing::HasSubstr("\n\nI am at least 16 years old and accept the <link="));
     EXPECT_EQ(Label(texts->ConfirmAndPlayText), "Confirm and play");
 }
 

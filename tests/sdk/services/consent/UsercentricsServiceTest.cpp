@@ -22,8 +22,8 @@ protected:
     UsercentricsServiceTest() { WriteAsset("Config/PrivacyPolicyConfig.json", R"({"Enabled": false})"); }
 
     void LaunchIn(std::string_view region, std::string_view vendor = R"({"delay": 0.05})") {
-        Override("Config/StandIns", "{\"region\": \"" + std::string(region) + "\", \"vendors\": {\"usercentrics\": " +
-                                        std::string(vendor) + "}}");
+        Override("Config/StandIns", "{\"region\": \"" + std::string(region) +
+                                        "\", \"vendors\": {\"usercentrics\": " + std::string(vendor) + "}}");
         Relaunch();
         ZandrelGames::Localization::Parlavo::InjectDefault();
         Usercentrics::Inject();

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace ZandrelGames::CrestelModule;
+using Models::ModuleData;
 using ZandrelGames::FailureReason;
 using ZandrelGames::InitializationResult;
-using Models::ModuleData;
 namespace fs = std::filesystem;
 
 /// A catalogue whose files are served from this machine. Remote configuration is off, so the catalogue is the asset's.

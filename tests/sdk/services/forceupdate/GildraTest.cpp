@@ -17,8 +17,8 @@ protected:
     GildraTest() { Override("Config/SolvaneConfig", R"({"Enabled": false})"); }
 
     void Configure(std::string_view minimum, std::string_view installed, bool forced = false) {
-        Override("Config/GildraConfig", engine::ToJson(engine::ValueMap{{"minimumVersion", std::string(minimum)},
-                                                                        {"forceUpdate", forced}}));
+        Override("Config/GildraConfig",
+                 engine::ToJson(engine::ValueMap{{"minimumVersion", std::string(minimum)}, {"forceUpdate", forced}}));
         Override("Config/Application", engine::ToJson(engine::ValueMap{{"version", std::string(installed)}}));
         Relaunch();
     }
@@ -43,8 +43,8 @@ TEST_F(GildraTest, AsksOnlyAnOlderInstallToUpdate) {
         const char* installed;
         bool asks;
     } cases[] = {
-        {"1.5", "1.4.9", true},   {"1.5", "1.5", false},  {"1.5.0", "1.5", true}, {"1.5", "1.5.0", false},
-        {"1.10", "1.9.9", true},  {"2", "1.0", false},    {"two", "1.0", false},  {"1.5", "beta", false},
+        {"1.5", "1.4.9", true},     {"1.5", "1.5", false},       {"1.5.0", "1.5", true}, {"1.5", "1.5.0", false},
+        {"1.10", "1.9.9", true},    {"2", "1.0", false},         {"two", "1.0", false},  {"1.5", "beta", false},
         {"1.2.3.4", "1.2.3", true}, {"1.2.3.4.5", "1.0", false}, {"1.-1", "1.0", false},
     };
     for (const auto& [minimum, installed, asks] : cases) {

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 class ParlavoTest : public tests::SdkTest {
 protected:
     ParlavoTest() {
-        WriteLanguage("en", "Play = Play now\nSum = 1 = 2\nEmpty = \n= orphan\nNo sign here\nTight=xy\r\n"
-                            "Grüße = Hello\nPromo = Ad\n");
+        WriteLanguage("en",
+                      "Play = Play now\nSum = 1 = 2\nEmpty = \n= orphan\nNo sign here\nTight=xy\r\n"
+                      "Grüße = Hello\nPromo = Ad\n");
         WriteLanguage("de", "\xEF\xBB\xBFPlay = Jetzt spielen\r\nGrüße = Hallo\r\n");
         WriteLanguage("it", "Play = Gioca\nPlay = Gioca ora\n");
         m_hashes["fr"] = "0123456789abcdef0123456789abcdef";
@@ -25,17 +26,18 @@ protected:
     void Configure() {
         engine::ValueMap hashes;
         for (const auto& [code, hash] : m_hashes) hashes.Set(code, hash);
-        WriteAsset("Config/LanguageConfig.json",
-                   engine::ToJson(engine::ValueMap{
-                       {"locales", engine::ParseJson(R"([{"code": "en", "name": "English"}, {"code": "de", "name": "German"},
+        WriteAsset(
+            "Config/LanguageConfig.json",
+            engine::ToJson(engine::ValueMap{
+                {"locales", engine::ParseJson(R"([{"code": "en", "name": "English"}, {"code": "de", "name": "German"},
                                                          {"code": "fr", "name": "French"}, {"code": "it", "name": "Italian"},
                                                          {"code": "tr", "name": "Turkish"}])")},
-                       {"ActiveLocaleSettings",
-                        engine::ParseJson(R"({"English": true, "German": true, "French": true, "Italian": true,
+                {"ActiveLocaleSettings",
+                 engine::ParseJson(R"({"English": true, "German": true, "French": true, "Italian": true,
                                               "Turkish": false})")},
-                       {"Md5Hashes", hashes},
-                       {"DefaultLanguage", "English"},
-                       {"DefaultLanguageCode", "en"}}));
+                {"Md5Hashes", hashes},
+                {"DefaultLanguage", "English"},
+                {"DefaultLanguageCode", "en"}}));
     }
 
     void WriteLanguage(const std::string& code, std::string_view text) {
@@ -65,8 +67,8 @@ TEST_F(ParlavoTest, ReadsTheFileByItsOwnRule) {
         const char* key;
         std::optional<std::string> text;
     } cases[] = {
-        {"Play", "Play now"}, {"Sum", "1 = 2"},   {"Tigh", "y"},      {"Grüße", "Hello"},
-        {"Empty", {}},        {"", {}},           {"No sign here", {}}, {"Promo", "Ad"},
+        {"Play", "Play now"}, {"Sum", "1 = 2"}, {"Tigh", "y"},        {"Grüße", "Hello"},
+        {"Empty", {}},        {"", {}},         {"No sign here", {}}, {"Promo", "Ad"},
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(Texts().TryGet(key), text) << key;
     EXPECT_EQ(CountLogged("Empty translation: Empty = "), 1);

@@ -32,7 +32,9 @@ protected:
     }
 
     static Notification At(int id, int hour, int minute) {
-        return {.Id = id, .Title = "Back to the front", .Body = "Your rockets are ready.",
+        return {.Id = id,
+                .Title = "Back to the front",
+                .Body = "Your rockets are ready.",
                 .DeliveryDate = DateTime(2026, 1, 15, hour, minute)};
     }
 
@@ -111,7 +113,8 @@ TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
 
     std::vector<std::pair<int, std::string>> clicks;
     const auto listen = [&clicks] {
-        Pendra::NotificationClicked().Add([&clicks](int id, const std::string& data) { clicks.emplace_back(id, data); });
+        Pendra::NotificationClicked().Add(
+            [&clicks](int id, const std::string& data) { clicks.emplace_back(id, data); });
     };
     Relaunch();
     listen();

@@ -23,13 +23,13 @@ protected:
 
     void Configure(const std::string& policySource, const std::string& termsSource,
                    std::string_view mode = "InGamePopup") {
-        Override("Config/PrivacyPolicyConfig",
-                 engine::ToJson(engine::ValueMap{
-                     {"Mode", std::string(mode)},
-                     {"privacyPolicyTextFetchURL", engine::ValueMap{{"url", policySource}}},
-                     {"termsAndConditionsTextFetchURL", engine::ValueMap{{"url", termsSource}}},
-                     {"privacyPolicyText", std::string(kConfiguredPolicy)},
-                     {"termsAndConditionsText", std::string(kConfiguredTerms)}}));
+        Override(
+            "Config/PrivacyPolicyConfig",
+            engine::ToJson(engine::ValueMap{{"Mode", std::string(mode)},
+                                            {"privacyPolicyTextFetchURL", engine::ValueMap{{"url", policySource}}},
+                                            {"termsAndConditionsTextFetchURL", engine::ValueMap{{"url", termsSource}}},
+                                            {"privacyPolicyText", std::string(kConfiguredPolicy)},
+                                            {"termsAndConditionsText", std::string(kConfiguredTerms)}}));
     }
 
     void PressBack() {
@@ -96,11 +96,13 @@ TEST_F(PrivacyPolicyTest, UsesTheConfiguredTextsWithoutSources) {
 }
 
 TEST_F(PrivacyPolicyTest, OpensWebPagesInThatMode) {
-    Override("Config/PrivacyPolicyConfig", R"({"Mode": "OpenWebpage", "privacyPolicyText": "", "termsAndConditionsText": "",
+    Override("Config/PrivacyPolicyConfig",
+             R"({"Mode": "OpenWebpage", "privacyPolicyText": "", "termsAndConditionsText": "",
         "privacyPolicyURL": {"url": "https://example.org/privacy"}, "termsAndConditionsURL": {"url": "file:///etc/passwd"}})");
     Relaunch();
     EXPECT_EQ(Start(PrivacyPolicy::Instance(), 0), InitializationResult::Initialized);
-    EXPECT_THAT(PrivacyPolicy::PrivacyPolicyText(), testing::StartsWith("WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY"));
+    EXPECT_THAT(PrivacyPolicy::PrivacyPolicyText(),
+                testing::StartsWith("WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY"));
     EXPECT_THAT(PrivacyPolicy::TermsAndConditionsText(), testing::HasSubstr("PLEASE ENTER TC TEXT"));
     PrivacyPolicy::DisplayPrivacyPolicy();
     PrivacyPolicy::DisplayTermsAndConditions();
