@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "platform/standins/usercentrics/ConsentForm.h"
 #include "sdk/services/consent/usercentrics/UsercentricsDataUsageConsentService.h"
+#include "sdk/services/consent/views/DetailedConsentView.h"
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 #include "tests/support/SdkTest.h"
@@ -59,6 +60,23 @@ TEST_F(UsercentricsServiceTest, WaitsForTheFirstAnswerAsLongAsThePlayerTakes) {
     EXPECT_EQ(Start(Consent::Instance()), InitializationResult::Initialized);
     EXPECT_FALSE(IsFormOpen()) << "answered before";
     EXPECT_EQ(Consent::GetConsent(kMaxTemplate), UserResponse::No);
+}
+
+TEST_F(UsercentricsServiceTest, ARefusalHoldsOnAnOfflineRelaunch) {
+    LaunchIn("EuropeEconomicArea");
+    Start(Consent::Instance(), 1);
+    Press("Deny");
+    ASSERT_TRUE(RunUntil([] { return Consent::Instance().Ready(); }, 5));
+
+    LaunchIn("EuropeEconomicArea");
+    SetOnline(false);
+    EXPECT_EQ(Start(Consent::Instance()), InitializationResult::FailedToInitialize) << "the area lookup failed";
+    EXPECT_EQ(Usercentrics::Instance().FailureReason(), FailureReason::NoInternet);
+    EXPECT_FALSE(IsFormOpen());
+    EXPECT_FALSE(engine::FindOfType<DetailedConsentView>()) << "answered before";
+    EXPECT_EQ(Consent::GetConsent(kMaxTemplate), UserResponse::No);
+    EXPECT_EQ(Consent::GetConsent(kGoogle, {1}), UserResponse::No);
+    EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
 }
 
 TEST_F(UsercentricsServiceTest, AcceptingReachesEveryQuery) {

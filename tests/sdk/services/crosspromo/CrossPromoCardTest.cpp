@@ -36,8 +36,10 @@ protected:
     }
 
     static CrossPromoCard& Card(bool playVideo) {
-        return *Build(std::string(R"({"template": "Templates/Services/PromoCard", "components": {"CrossPromoCard": {"playVideo": )") +
-                      (playVideo ? "true" : "false") + "}}}")
+        return *Build(
+                    std::string(
+                        R"({"template": "Templates/Services/PromoCard", "components": {"CrossPromoCard": {"playVideo": )") +
+                    (playVideo ? "true" : "false") + "}}}")
                     .GetComponent<CrossPromoCard>();
     }
 
