@@ -225,17 +225,33 @@ TEST_F(StartupTest, TheBackgroundSchedulesTheRemindersAndTheForegroundCancelsThe
 }
 
 TEST_F(StartupTest, TheRemindersFallInTheirEveningWindows) {
-    m_options.settings.virtualClockStart = engine::DateTime(2026, 1, 15, 10);  // a Thursday
-    Launch();
-    Do("calls");
-    Do("background");
-    std::map<int, std::string> due;
-    for (const Value& each : CallsTo("notifications", "Send")) due[each["id"].AsInt()] = each["fireTime"].ToString();
-    EXPECT_EQ(due[9001], engine::DateTime(2026, 1, 15, 12).ToString());
-    EXPECT_EQ(due[9002], engine::DateTime(2026, 1, 16, 19).ToString());
-    EXPECT_EQ(due[9003], engine::DateTime(2026, 1, 17, 16, 30).ToString());
-    EXPECT_EQ(due[9004], engine::DateTime(2026, 1, 22, 19).ToString());
-    EXPECT_EQ(due[9005], engine::DateTime(2026, 1, 23, 19).ToString()) << "eight days on from a Thursday";
+    using engine::DateTime;
+    const auto leaveAt = [this](DateTime now) {
+        Quit();  // which would carry the clock on
+        m_options.settings.virtualClockStart = now;
+        Launch();
+        Do("calls");
+        Do("background");
+        std::map<int, std::string> due;
+        for (const Value& each : CallsTo("notifications", "Send"))
+            due[each["id"].AsInt()] = each["fireTime"].ToString();
+        return due;
+    };
+    const auto at = [](int day, int hour, int minute = 0) { return DateTime(2026, 1, day, hour, minute).ToString(); };
+
+    // A Thursday morning, in the first run: all five.
+    EXPECT_THAT(leaveAt(DateTime(2026, 1, 15, 10)),
+                testing::ElementsAre(testing::Pair(9001, at(15, 12)), testing::Pair(9002, at(16, 19)),
+                                     testing::Pair(9003, at(17, 16, 30)), testing::Pair(9004, at(22, 19)),
+                                     testing::Pair(9005, at(23, 19))));
+    // The same evening, in a later run: the two that last, the first brought back to its latest hour.
+    EXPECT_THAT(leaveAt(DateTime(2026, 1, 15, 20, 30)),
+                testing::ElementsAre(testing::Pair(9003, at(17, 18)), testing::Pair(9005, at(23, 20, 30))));
+    // A first run left late at night: the first reminder would come at one in the morning, so it does not come.
+    m_options.dataFolder = m_folder.Path() / "another-device";
+    const std::map<int, std::string> lateAtNight = leaveAt(DateTime(2026, 1, 15, 23));
+    EXPECT_FALSE(lateAtNight.contains(9001));
+    EXPECT_EQ(lateAtNight.at(9002), at(16, 21));
 }
 
 TEST_F(StartupTest, ARemoteLevelListReordersTheGame) {
