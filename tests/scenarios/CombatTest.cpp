@@ -63,6 +63,21 @@ TEST_F(CombatTest, ThreeLevelsAreWonInARowWithBothWeaponsAndTheProgressIsKept) {
     EXPECT_EQ(State("coins"), coins);
 }
 
+TEST_F(CombatTest, TheTutorialEndsWithItsFirstWaveAndNotWithItsFirstKill) {
+    Launch();
+    Do("advance");
+    ASSERT_GT(CountTargets("enemy"), 1);
+    const Value waves = State("wavesLeft");
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(State("wavesLeft"), waves);
+    EXPECT_NE(Do("pref DidArcherTutorial")["value"], 1);
+
+    for (int shot = 0; shot < 10 && State("wavesLeft") == waves; ++shot) Shoot("enemy");
+    ASSERT_NE(State("wavesLeft"), waves);
+    EXPECT_EQ(Do("pref DidArcherTutorial")["value"], 1);
+}
+
 TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
     PlayWaves(kTwoFarApart);
     Shoot("enemy");
