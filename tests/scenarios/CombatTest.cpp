@@ -1,3 +1,4 @@
+#include "game/flow/GameManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
@@ -76,6 +77,17 @@ TEST_F(CombatTest, TheTutorialEndsWithItsFirstWaveAndNotWithItsFirstKill) {
     for (int shot = 0; shot < 10 && State("wavesLeft") == waves; ++shot) Shoot("enemy");
     ASSERT_NE(State("wavesLeft"), waves);
     EXPECT_EQ(Do("pref DidArcherTutorial")["value"], 1);
+}
+
+TEST_F(CombatTest, ARetryOfTheTutorialPlaysItWithoutHints) {
+    Launch();
+    Do("advance");
+    for (const char* command : {"tap TopBar/settingsButton", "wait 0.5", "tap Settings/restartButton", "wait 2"})
+        Do(command);
+    Do("advance");
+    EXPECT_EQ(Do("pref DidArcherTutorial")["value"], 1);
+    EXPECT_TRUE(Managers::GameManager::Instance()->IsTutorialCompleted) << "which holds the hints back";
+    EXPECT_EQ(State("level"), 1);
 }
 
 TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
