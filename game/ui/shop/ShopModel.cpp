@@ -96,6 +96,8 @@ void ShopModel::OnFocusChanged(bool init, const ShopPageState& state) {
 }
 
 void ShopModel::UnlockItem(const std::string& /*itemID*/) {
+    // A second tap before the buttons change must not pay again for what is owned now.
+    if (IsUnlocked() && SelectedPage.Value() != Category::Coin) return;
     const ShopManager::Entry entry = Shop().BuyItem(CurrentState.Value().selectedItemId);
     if (!entry) return;
     game::InventoryManager::AddItemIfNotExist(entry->item->id);

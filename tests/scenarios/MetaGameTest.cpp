@@ -1,0 +1,116 @@
+#include "tests/scenarios/ScreensTest.h"
+
+#include "engine/render/drawables/Renderer.h"
+#include "game/combat/avatar/PlayerController.h"
+#include "game/ui/rateus/RateUsViewModel.h"
+#include "game/ui/shop/ShopViewModel.h"
+#include "game/flow/UIManager.h"
+#include "game/flow/progress/PlayerData.h"
+#include "game/flow/shop/ShopManager.h"
+
+namespace tests {
+namespace {
+
+using testing::Contains;
+
+constexpr int kStartingCoins = 6000;
+constexpr int kNomadCost = 2500;
+
+/// The shop and the popups around it, played through the pointer.
+class MetaGameTest : public ScreensTest {
+protected:
+    void LaunchRich(int level) {
+        m_options.preferences.Set("Coin", kStartingCoins);
+        LaunchAt(level);
+    }
+
+    int Coins() { return State("coins").AsInt(); }
+
+    /// Drags the shop's carousel slowly to the left, a page at a time, until that title is in focus.
+    void BrowseTo(const std::string& title) {
+        for (int swipe = 0; swipe < 12 && std::ranges::count(Listed("texts"), title) == 0; ++swipe) {
+            Do("down 400 650");
+            for (int x = 390; x >= 230; x -= 10) {
+                Do(Format("move {0} 650", x));
+                Do("wait 0.05");
+            }
+            Do("wait 0.3");
+            Do("up");
+            Do("wait 1");
+        }
+        ASSERT_THAT(Listed("texts"), Contains(title));
+    }
+
+    /// The avatar's armour shows that skin's texture.
+    static bool Wears(const std::string& armorId) {
+        const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
+        engine::Renderer& armor = *game::PlayerController::Instance()->playerArmorSkin;
+        return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
+    }
+
+    int ReviewCalls(const std::string& call) {
+        int count = 0;
+        const engine::Value calls = Do("calls")["calls"];
+        for (const engine::Value& each : calls.AsList()) {
+            if (each["to"].AsString() == "review" && each["call"].AsString() == call) ++count;
+        }
+        return count;
+    }
+    static ViewModels::ShopViewModel& Shop() { return *UIModule::Get<ViewModels::ShopViewModel>(); }
+};
+
+TEST_F(MetaGameTest, ABoughtArmourIsPaidOnceWornAndKeptAfterARelaunch) {
+    LaunchRich(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    Tap("Shop/buyButton");
+    Shop().View().buyButton->OnPointerClick({});  // a second tap that comes before the button has gone
+
+    EXPECT_EQ(Coins(), kStartingCoins - kNomadCost);
+    EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
+    EXPECT_THAT(Listed("texts"), Contains("Selected"));
+    Tap("Shop/topCloseButton");
+    EXPECT_TRUE(Wears("qp-Armor-Nomad"));
+
+    Launch();
+    Do("until screens=StartMenu");
+    EXPECT_EQ(Coins(), kStartingCoins - kNomadCost);
+    EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
+    EXPECT_TRUE(Wears("qp-Armor-Nomad"));
+}
+
+TEST_F(MetaGameTest, TooFewCoinsBuyNothing) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    Shop().View().buyButton->OnPointerClick({});
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_NE(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
+}
+
+TEST_F(MetaGameTest, FiveStarsGoOnToTheStoreReviewAndAreRemembered) {
+    LaunchRich(2);
+    Models::PlayerData::RatedUs.Set(false);
+    Do("calls");
+    bool closed = false;
+    Managers::UIManager::Instance()->ShowRateUsPopup([&closed] { closed = true; });
+    Do("wait 1");
+    ASSERT_TRUE(IsOpen("RateUs"));
+    Tap("RateUs/_stars[3]");
+    EXPECT_THAT(Listed("texts"), Contains("Thank you! Every star helps us make it better."));
+    EXPECT_TRUE(IsOpen("RateUs")) << "four stars neither close it nor go on to the review";
+    EXPECT_EQ(ReviewCalls("RequestReviewFlow"), 0);
+    Tap("RateUs/_stars[4]");
+    Do("wait 2");
+    EXPECT_EQ(ReviewCalls("LaunchReviewFlow"), 1);
+    EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
+    EXPECT_FALSE(IsOpen("RateUs"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Coins(), kStartingCoins);
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace tests
