@@ -2,6 +2,8 @@
 
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/flow/shop/InventoryManager.h"
+#include "game/ui/lootbox/LootBoxViewModel.h"
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/flow/UIManager.h"
@@ -46,6 +48,31 @@ protected:
         const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
         engine::Renderer& armor = *game::PlayerController::Instance()->playerArmorSkin;
         return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
+    }
+
+    /// Plays the video that a button asks for, to its end or closing it at once.
+    void WatchVideo(const std::string& button, bool toTheEnd = true) {
+        Tap(button);
+        Do("until screens=Ad 5");
+        if (toTheEnd) {
+            Do("wait 4");
+        } else {
+            Do("tap Ad/closeButton");
+            Do("wait 1");
+        }
+        ASSERT_FALSE(IsOpen("Ad"));
+    }
+
+    /// Wins the level before a full box and goes on to the box's reveal.
+    void OpenLootBox(int coinsAtVictory) {
+        Play(5);
+        Do("autoplay");
+        const int paid = coinsAtVictory + Victory().Model().EarnedMoney.Value();
+        Do("wait 2");
+        Tap("Victory/continueButton");
+        Do("until screens=LootBox 5");
+        Do("wait 4");
+        ASSERT_EQ(Coins(), paid);
     }
 
     int ReviewCalls(const std::string& call) {
@@ -110,6 +137,87 @@ TEST_F(MetaGameTest, FiveStarsGoOnToTheStoreReviewAndAreRemembered) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(Coins(), kStartingCoins);
     EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(MetaGameTest, TwoWholeVideosUnlockALauncherAndAVideoClosedEarlyCountsNothing) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/bowCategoryButton");
+    BrowseTo("Sandstorm");
+    EXPECT_THAT(Listed("texts"), Contains("0/"));
+
+    WatchVideo("Shop/unlockRewardButton", false);
+    EXPECT_THAT(Listed("texts"), Contains("0/"));
+    WatchVideo("Shop/unlockRewardButton");
+    EXPECT_THAT(Listed("texts"), Contains("1/"));
+    EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+    WatchVideo("Shop/unlockRewardButton");
+
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+    EXPECT_THAT(Listed("texts"), Contains("Selected"));
+    EXPECT_EQ(Coins(), 1000);
+    Tap("Shop/topCloseButton");
+
+    Launch();
+    Do("until screens=StartMenu");
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, AFullLootBoxGivesItsLauncherForAVideoOnce) {
+    OpenLootBox(1000);
+    const int coins = Coins();
+    EXPECT_THAT(Listed("texts"), Contains("JUNGLE DRUM"));
+
+    WatchVideo("LootBox/claimWithAdButton", false);
+    EXPECT_TRUE(IsOpen("LootBox")) << "the offer stays after a video closed early";
+    EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
+
+    WatchVideo("LootBox/claimWithAdButton");
+    ClickTwice(*UIModule::Get<ViewModels::LootBoxViewModel>()->View().claimWithAdButton);
+    Do("until screens=Map 5");
+    Do("wait 2");
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(State("level"), 6);
+
+    Launch();
+    Do("wait 3");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
+}
+
+TEST_F(MetaGameTest, AnOwnedLootBoxRewardPaysItsPriceInCoinsOnce) {
+    LaunchAt(5);
+    game::InventoryManager::AddItem("qp-Weapon-Jungle", 1);
+    Do("advance");
+    Do("autoplay");
+    const int paid = Coins() + Victory().Model().EarnedMoney.Value();
+    Do("wait 2");
+    Tap("Victory/continueButton");
+    Do("until screens=LootBox 5");
+    Do("wait 4");
+    EXPECT_THAT(Listed("texts"), Contains("5000 COIN"));
+
+    WatchVideo("LootBox/claimWithAdButton");
+    Do("until screens=Map 5");
+    Do("wait 3");
+    EXPECT_EQ(Coins(), paid + 5000);
+    Launch();
+    Do("wait 3");
+    EXPECT_EQ(Coins(), paid + 5000);
+}
+
+TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
+    OpenLootBox(1000);
+    const int coins = Coins();
+    Tap("LootBox/simpleClaimButton");
+    ClickTwice(*UIModule::Get<ViewModels::LootBoxViewModel>()->View().simpleClaimButton);
+    Do("until screens=Map 5");
+    Do("wait 2");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(State("level"), 6);
+    EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
 }
 
 }  // namespace
