@@ -48,5 +48,15 @@ TEST_F(WindowTest, ARealClickOnTheCloseButtonClosesTheDialog) {
     EXPECT_TRUE(Eventually(showsGreenButton));
 }
 
+TEST(NoDisplayTest, TheGameSaysSoInOneLine) {
+    const TemporaryFolder saves;
+    ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c", R"(exec "$0" "$@" 2>&1)",
+                       engine::ProgramFolder() / "backblast", "--scene", "Gallery", "--data-dir", saves.Path()});
+    std::vector<std::string> lines;
+    for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine()) lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("backblast: there is no display to open a window on"));
+    EXPECT_EQ(game.Wait(), 2);
+}
+
 }  // namespace
 }  // namespace tests
