@@ -197,7 +197,7 @@ TEST_F(MetaGameTest, AnOwnedLootBoxRewardPaysItsPriceInCoinsOnce) {
     Tap("Victory/continueButton");
     Do("until screens=LootBox 5");
     Do("wait 4");
-    EXPECT_THAT(Listed("texts"), Contains("5000 COIN"));
+    EXPECT_THAT(Listed("texts"), Contains("5000 COINS"));
 
     WatchVideo("LootBox/claimWithAdButton");
     Do("until screens=Map 5");
