@@ -3,7 +3,11 @@
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/shop/InventoryManager.h"
+#include "game/ui/league/LeaderBoardViewModel.h"
+#include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
+#include "game/ui/missions/MissionViewModel.h"
+#include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/flow/UIManager.h"
@@ -14,6 +18,7 @@ namespace tests {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kStartingCoins = 6000;
 constexpr int kNomadCost = 2500;
@@ -218,6 +223,98 @@ TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(State("level"), 6);
     EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
+}
+
+TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/ClaimButton");
+    ClickTwice(*UIModule::Get<ViewModels::LeaderBoardViewModel>()
+                    ->View()
+                    .leaguesPage->GetComponentInChildren<Views::RankItemElement>()
+                    ->ClaimButton);
+    Do("wait 2");
+    EXPECT_EQ(Coins(), 1200);
+    EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1");
+
+    Launch();
+    Do("until screens=StartMenu");
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    EXPECT_EQ(Coins(), 1200);
+    Tap("LeaderBoard/ClaimButton");
+    Do("wait 2");
+    EXPECT_EQ(Coins(), 1600) << "the first claim button left is Iron's";
+    EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1,2");
+}
+
+TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
+    m_options.preferences.Set("ArrowHeadShotCount", 6);
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/missionButton");
+    Tap("Mission/headShotButton");
+    ClickTwice(*UIModule::Get<ViewModels::MissionViewModel>()->View().headShotButton);
+    Do("wait 2");
+    EXPECT_EQ(Coins(), 1500);
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Mission/headShotButton")));
+
+    Launch();
+    Do("until screens=StartMenu");
+    EXPECT_EQ(Coins(), 1500);
+}
+
+TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
+    LaunchAt(21);
+    LeaveForMap();
+    Do("until screens=RocketLuck 5");
+    Tap("RocketLuck/startButton");
+    ViewModels::RocketLuckViewModel& wheel = *UIModule::Get<ViewModels::RocketLuckViewModel>();
+    ClickTwice(*wheel.View().startButton);
+    Do("wait 8");
+    const int prize = wheel.Model().Prize();
+    EXPECT_GT(prize, 0);
+    Tap("RocketLuck/wonPanelCollectButton");
+    ClickTwice(*wheel.View().wonPanelCollectButton);
+    Do("wait 3");
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+    EXPECT_EQ(Coins(), 1000 + prize);
+
+    Launch();
+    Do("until screens=StartMenu");
+    EXPECT_EQ(Coins(), 1000 + prize);
+    LeaveForMap();
+    Do("wait 2");
+    EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
+}
+
+TEST_F(MetaGameTest, EachDayGivesItsGiftOnceWhateverTheClockDoes) {
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/dailyRewardButton");
+    Tap("DailyReward/takeRewardButton");
+    Do("wait 2");
+    EXPECT_EQ(Coins(), 1500);
+
+    const auto takeToday = [this] {
+        Launch();
+        Do("until screens=StartMenu");
+        LeaveForMap();
+        Tap("Map/dailyRewardButton");
+        if (std::ranges::count(Listed("buttons"), "DailyReward/takeRewardButton") > 0) {
+            Tap("DailyReward/takeRewardButton");
+        }
+        Do("wait 2");
+        return Coins();
+    };
+    EXPECT_EQ(takeToday(), 1500) << "the same day gives nothing more";
+    Do("clock 86400");
+    EXPECT_EQ(takeToday(), 2250) << "the second day gives 750";
+    Do("clock -172800");
+    EXPECT_EQ(takeToday(), 2250) << "a clock set back brings no day back";
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 }  // namespace
