@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
+#include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/dailyreward/DailyRewardViewModel.h"
 #include "game/ui/defeat/DefeatViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
@@ -45,9 +46,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     registry.Add<DefeatView, DefeatViewModel>();
     registry.Add<SettingsView, SettingsViewModel, MapSettingsView, MapSettingsViewModel>();
     registry.Add<RateUsView, RateUsViewModel, LootBoxView, LootBoxViewModel>();
+    registry.Add<CrossPromoView, CrossPromoViewModel>();
     registry.Add<ShopView, ShopViewModel, ShopCategoryButton, ShopItemElement, StoreScene, RotateLeftRight>();
 
     engine::Assets::RegisterType<Vessmer::Animations::ScaleAnimation>();
+    engine::Assets::RegisterType<Models::CrossPromoItem>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/shop/InventoryManager.h"
+#include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
@@ -315,6 +316,26 @@ TEST_F(MetaGameTest, EachDayGivesItsGiftOnceWhateverTheClockDoes) {
     Do("clock -172800");
     EXPECT_EQ(takeToday(), 2250) << "a clock set back brings no day back";
     EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(MetaGameTest, APromoCardOpensItsGamesLinkAndRemembersTheClick) {
+    LaunchAt(12);
+    LeaveForMap();
+    Do("calls");
+    const Models::CrossPromoModel& promo = UIModule::Get<ViewModels::CrossPromoViewModel>()->Model();
+    ASSERT_TRUE(promo.currentSmallMapPromo);
+    const Models::CrossPromoItem clicked = *promo.currentSmallMapPromo;
+    Tap("Map/Picture");
+
+    std::vector<std::string> opened;
+    const engine::Value calls = Do("calls")["calls"];
+    for (const engine::Value& call : calls.AsList()) {
+        if (call["to"].AsString() == "url") opened.push_back(call["url"].AsString());
+    }
+    EXPECT_THAT(opened, testing::ElementsAre(clicked.promoAndroidUrl));
+    EXPECT_TRUE(clicked.promoAndroidUrl.starts_with("https://example.com/"));
+    EXPECT_EQ(Pref(clicked.promoName).AsInt(), 1);
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Map/Picture")));
 }
 
 }  // namespace
