@@ -338,5 +338,35 @@ TEST_F(MetaGameTest, APromoCardOpensItsGamesLinkAndRemembersTheClick) {
     EXPECT_THAT(Listed("buttons"), Not(Contains("Map/Picture")));
 }
 
+TEST_F(MetaGameTest, AReusedCellShowsTheTickOfItsNewEntryOnly) {
+    LaunchAt(10);
+    game::InventoryManager::AddItem("qp-Armor-Nomad", 1);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    const auto ticks = [] {
+        std::string shown;
+        for (SceneObject* cell : Shop().View().elementsRoot->Children()) {
+            shown += cell->GetComponent<Views::ShopItemElement>()->check->Object().IsActiveSelf() ? '+' : '.';
+        }
+        return shown;
+    };
+    EXPECT_EQ(ticks().substr(0, 3), "++.");
+    Tap("Shop/arrowCategoryButton");
+    EXPECT_EQ(ticks(), "+....");
+}
+
+TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
+    LaunchAt(10);
+    game::InventoryManager::AddItem("qp-Weapon-Sandstorm", 1);
+    const int ammo = Models::PlayerData::GunAmmo();
+    Tap("StartMenu/shopButton");
+    Tap("Shop/bowCategoryButton");
+    Shop().ItemStatsData(*game::ShopManager::Instance()->Find("qp-Weapon-Sandstorm"));
+    EXPECT_EQ(Models::PlayerData::GunAmmo(), ammo);
+    BrowseTo("Sandstorm");
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm") << "browsing to an owned launcher selects it";
+    EXPECT_EQ(Models::PlayerData::GunAmmo(), 9);
+}
+
 }  // namespace
 }  // namespace tests
