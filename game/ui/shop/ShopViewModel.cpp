@@ -117,6 +117,8 @@ void ShopViewModel::Unbind() {
 
 void ShopViewModel::HighlightTab(Category page) {
     for (const Ref<Views::ShopCategoryButton> tab : View().Tabs()) tab->SetSelectedWithoutNotify(tab->Page() == page);
+    // The pack's label belongs to the chest, which only the coin tab shows.
+    if (const auto store = Views::StoreScene::Instance()) store->coinAmount->Object().SetActive(page == Category::Coin);
 }
 
 void ShopViewModel::OnCategorySelected(Category category) {
