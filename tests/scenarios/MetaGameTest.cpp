@@ -368,5 +368,26 @@ TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
     EXPECT_EQ(Models::PlayerData::GunAmmo(), 9);
 }
 
+TEST_F(MetaGameTest, AFailedReviewLeavesThePlayerToBeAskedAgain) {
+    for (const char* step : {"RequestReviewFlow", "LaunchReviewFlow"}) {
+        SCOPED_TRACE(step);
+        Set(Format(R"(StandIns.vendors={{"review": {{"mode": "Fail", "only": ["{0}"]}}}})", step));
+        LaunchAt(2);
+        Models::PlayerData::RatedUs.Set(false);
+        Do("calls");
+        Managers::UIManager::Instance()->ShowRateUsPopup();
+        Do("wait 1");
+        Tap("RateUs/_stars[4]");
+        Do("wait 2");
+        EXPECT_EQ(Pref("RatedUs").AsInt(), 0);
+        EXPECT_FALSE(IsOpen("RateUs"));
+        const int launches = ReviewCalls("LaunchReviewFlow");
+        EXPECT_EQ(launches, std::string_view(step) == "RequestReviewFlow" ? 0 : 1);
+        EXPECT_THAT(m_loggedErrors, Contains("ErrorUnknown")) << "the failure is logged by its code's name";
+        m_loggedErrors.clear();
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace tests
