@@ -162,6 +162,8 @@ void LootBoxViewModel::OnFillChanged(bool init, float value) {
 void LootBoxViewModel::Reveal() {
     Views::LootBoxView& view = View();
     Gauge().SetActive(false);
+    // The reward's worth comes up with its name, once the chest is open.
+    view.costText->Object().SetLocalScale(engine::Vec3(0));
     const game::ShopManager::Entries found = game::ShopManager::Instance()->Search(
         [id = Model().RewardId.Value()](const Models::ShopItemModel& entry) { return entry.item && entry.item->id == id; });
     if (!found.empty()) ShowReward(*found.front());
