@@ -1,19 +1,18 @@
-#include "tests/scenarios/ScreensTest.h"
-
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/flow/UIManager.h"
+#include "game/flow/progress/PlayerData.h"
 #include "game/flow/shop/InventoryManager.h"
+#include "game/flow/shop/ShopManager.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
 #include "game/ui/missions/MissionViewModel.h"
-#include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/rateus/RateUsViewModel.h"
+#include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
-#include "game/flow/UIManager.h"
-#include "game/flow/progress/PlayerData.h"
-#include "game/flow/shop/ShopManager.h"
+#include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
 namespace {
@@ -51,7 +50,8 @@ protected:
 
     /// The avatar's armour shows that skin's texture.
     static bool Wears(const std::string& armorId) {
-        const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
+        const auto skin =
+            std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
         engine::Renderer& armor = *game::PlayerController::Instance()->playerArmorSkin;
         return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
     }

@@ -22,12 +22,13 @@ void RateUsReviewController::TriggerNativeRateUsPopup() {
     if (IsRunning()) return;
     m_requesting = true;
     const Ref<RateUsReviewController> self = this;
-    Port<ReviewManager>::Get().RequestReviewFlow([self](const auto& error, std::optional<platform::PlayReviewInfo> info) {
-        if (!self) return;
-        self->m_requesting = false;
-        if (error) return LogFailure(*error);
-        self->Launch(std::move(info).value_or(platform::PlayReviewInfo{}));
-    });
+    Port<ReviewManager>::Get().RequestReviewFlow(
+        [self](const auto& error, std::optional<platform::PlayReviewInfo> info) {
+            if (!self) return;
+            self->m_requesting = false;
+            if (error) return LogFailure(*error);
+            self->Launch(std::move(info).value_or(platform::PlayReviewInfo{}));
+        });
 }
 
 void RateUsReviewController::Launch(platform::PlayReviewInfo info) {

@@ -17,8 +17,8 @@ constexpr float kFadeSeconds = 1;
 constexpr int kFlyingCoins = 10;
 
 bool IsFull(float progress) {
-    return std::abs(1 - progress) < std::max(0.000001f * std::max(std::abs(progress), 1.0f),
-                                             8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(1 - progress) <
+           std::max(0.000001f * std::max(std::abs(progress), 1.0f), 8 * std::numeric_limits<float>::denorm_min());
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ void LootBoxViewModel::Bind() {
     m_bindings += model.CanWatchAd.Subscribe(this, &LootBoxViewModel::OnCanWatchAdChanged);
     m_bindings += model.Locked.Subscribe([this](bool, bool locked) { View().ToggleScreenBlocker(locked); });
     auto& video = ZandrelGames::OrvexModule::Orvex::RewardedVideo();
-    m_bindings += video.LoadedStatusChanged.Add([&model, &video] { model.OnRewardedReadyStatusChanged(video.IsLoaded()); });
+    m_bindings +=
+        video.LoadedStatusChanged.Add([&model, &video] { model.OnRewardedReadyStatusChanged(video.IsLoaded()); });
     if (!video.IsLoaded()) video.Load();
 }
 
@@ -164,8 +165,10 @@ void LootBoxViewModel::Reveal() {
     Gauge().SetActive(false);
     // The reward's worth comes up with its name, once the chest is open.
     view.costText->Object().SetLocalScale(engine::Vec3(0));
-    const game::ShopManager::Entries found = game::ShopManager::Instance()->Search(
-        [id = Model().RewardId.Value()](const Models::ShopItemModel& entry) { return entry.item && entry.item->id == id; });
+    const game::ShopManager::Entries found =
+        game::ShopManager::Instance()->Search([id = Model().RewardId.Value()](const Models::ShopItemModel& entry) {
+            return entry.item && entry.item->id == id;
+        });
     if (!found.empty()) ShowReward(*found.front());
     view.claimWithAdButton->Object().SetActive(true);
     view.simpleClaimButton->Object().SetActive(true);

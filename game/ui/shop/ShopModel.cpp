@@ -1,8 +1,8 @@
 #include "game/ui/shop/ShopModel.h"
 
+#include "engine/animation/Animator.h"
 #include "game/combat/avatar/AvatarSkins.h"
 #include "game/combat/avatar/PlayerController.h"
-#include "engine/animation/Animator.h"
 #include "game/combat/weapons/GunHandle.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"

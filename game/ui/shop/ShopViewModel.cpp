@@ -369,8 +369,8 @@ void ShopViewModel::DressStoreCharacter() {
 }
 
 void ShopViewModel::ActivateSelectedArrow(const std::string& itemid) {
-    static const std::array<std::string_view, 5> kProjectiles{
-        "qp-Arrow-Default", "qp-Arrow-Fire", "qp-Arrow-Explosive", "qp-Arrow-Piercing", "qp-Arrow-Stealth"};
+    static const std::array<std::string_view, 5> kProjectiles{"qp-Arrow-Default", "qp-Arrow-Fire", "qp-Arrow-Explosive",
+                                                              "qp-Arrow-Piercing", "qp-Arrow-Stealth"};
     const auto shown = std::ranges::find(kProjectiles, itemid);
     if (shown == kProjectiles.end()) return;
     const auto index = shown - kProjectiles.begin();

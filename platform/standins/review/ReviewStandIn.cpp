@@ -14,7 +14,8 @@ public:
     void RequestReviewFlow(RequestCompletion done) override {
         Record("RequestReviewFlow");
         Answer("RequestReviewFlow", [this, done = std::move(done)](bool succeeded) {
-            if (!succeeded) return done(VendorError("the review request failed", Code(ReviewErrorCode::ErrorUnknown)), {});
+            if (!succeeded)
+                return done(VendorError("the review request failed", Code(ReviewErrorCode::ErrorUnknown)), {});
             m_issued = "review-" + std::to_string(++m_tickets);
             done(std::nullopt, PlayReviewInfo{m_issued});
         });
@@ -25,7 +26,8 @@ public:
         const bool valid = !info.token.empty() && info.token == m_issued;
         m_issued.clear();
         Answer("LaunchReviewFlow", [valid, done = std::move(done)](bool succeeded) {
-            if (!valid) return done(VendorError("the ticket is spent or unknown", Code(ReviewErrorCode::InvalidRequest)));
+            if (!valid)
+                return done(VendorError("the ticket is spent or unknown", Code(ReviewErrorCode::InvalidRequest)));
             if (!succeeded) return done(VendorError("the review failed", Code(ReviewErrorCode::ErrorUnknown)));
             done(std::nullopt);
         });

@@ -59,9 +59,9 @@ TEST_F(MetaScreensTest, ACoinPackShowsItsPilesAndTheChestOpensForTheLargeOnes) {
         const char* piles;
         const char* chest;
     } packs[] = {
-        {10000, "#....", "MoneyBoxGoldClosed"},      {25000, "##...", "MoneyBoxGoldClosed"},
-        {50000, "###..", "MoneyBoxGoldClosed"},      {100000, "####.", "MoneyBoxGoldOpening"},
-        {75000, "#####", "MoneyBoxGoldOpening"},     {25000, "##...", "MoneyBoxGoldClosing"},
+        {10000, "#....", "MoneyBoxGoldClosed"},  {25000, "##...", "MoneyBoxGoldClosed"},
+        {50000, "###..", "MoneyBoxGoldClosed"},  {100000, "####.", "MoneyBoxGoldOpening"},
+        {75000, "#####", "MoneyBoxGoldOpening"}, {25000, "##...", "MoneyBoxGoldClosing"},
     };
     for (const auto& pack : packs) {
         SCOPED_TRACE(pack.coins);
