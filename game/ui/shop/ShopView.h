@@ -31,6 +31,7 @@ public:
     Ref<engine::Text> unlockLevelDisplay;
     /// The game's camera rig, hidden while the store shows.
     Ref<SceneObject> gameCamera;
+    /// The 3D store and its character; from the store scene when not set.
     Ref<SceneObject> storeScene;
     Ref<engine::Animator> storeSCharacterAnimator;
     // Each sits in a panel of its own, its parent, which shows or hides with it.

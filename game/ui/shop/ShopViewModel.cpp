@@ -77,7 +77,19 @@ void ShopViewModel::Describe(engine::Fields<ShopViewModel>& fields) {
     fields.Add("playerCameras", &ShopViewModel::playerCameras);
 }
 
+void ShopViewModel::FindStore() {
+    Views::ShopView& view = View();
+    const auto store = Views::StoreScene::Instance();
+    if (view.storeScene || !store) return;
+    view.storeScene = store->Object();
+    view.storeSCharacterAnimator = store->characterAnimator;
+    view.playerWeaponSkin = store->weaponSkin;
+    view.playerRocketSkin = store->rocketSkin;
+    view.playerArmorSkin = store->armorSkin;
+}
+
 void ShopViewModel::Bind() {
+    FindStore();
     Views::ShopView& view = View();
     ShopModel& model = Model();
     m_bindings += model.Locked.Subscribe([this](bool, bool locked) { View().ToggleScreenBlocker(locked); });
@@ -88,7 +100,7 @@ void ShopViewModel::Bind() {
     m_bindings += view.unlockRewardButton->onClick.Add([&model] { model.UnlockItemWithAd(); });
     m_bindings += view.topCloseButton->OnClick().Add([&model] { model.Close(); });
     if (view.gameCamera) view.gameCamera->SetActive(false);
-    view.storeScene->SetActive(true);
+    if (view.storeScene) view.storeScene->SetActive(true);
     m_bindings += Views::ShopCategoryButton::TabSelected().Add(this, &ShopViewModel::OnCategorySelected);
     m_bindings += model.ItemUnlockedAndSelected.Add(
         [this] { UpdateSelectedItem(false, Model().CurrentState.Value().selectedItemId); });
@@ -107,7 +119,7 @@ void ShopViewModel::Bind() {
 void ShopViewModel::Unbind() {
     Views::ShopView& view = View();
     if (view.gameCamera) view.gameCamera->SetActive(true);
-    view.storeScene->SetActive(false);
+    if (view.storeScene) view.storeScene->SetActive(false);
     game::AudioManager::Instance()->Unregister(view.contentRoot->GetComponent<engine::AudioSource>());
     if (const auto feedback = game::DistanceGUIManager::distanceGUI()) feedback->targetPanel->SetActive(true);
     Managers::UIManager& manager = *Managers::UIManager::Instance();

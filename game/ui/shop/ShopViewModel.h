@@ -39,6 +39,8 @@ protected:
     void Unbind() override;
 
 private:
+    /// The store scene stands apart from the screens; the view takes its parts from it when it first opens.
+    void FindStore();
     void OnPageRefresh(bool init, const Models::ShopModel::ShopPageState& state);
     void HighlightTab(game::ShopItemCategory page);
     void ShowEntry(Views::ShopItemElement& cell, const Asset<Models::ShopItemModel>& entry);

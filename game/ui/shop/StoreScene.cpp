@@ -1,6 +1,7 @@
 #include "game/ui/shop/StoreScene.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/drawables/Renderer.h"
 #include "game/flow/utilities/Latest.h"
 
 namespace Views {
@@ -36,6 +37,10 @@ void StoreScene::Describe(engine::Fields<StoreScene>& fields) {
     fields.Add("firearrow", &StoreScene::firearrow);
     fields.Add("explosivearrow", &StoreScene::explosivearrow);
     fields.Add("stealtharrow", &StoreScene::stealtharrow);
+    fields.Add("characterAnimator", &StoreScene::characterAnimator);
+    fields.Add("weaponSkin", &StoreScene::weaponSkin);
+    fields.Add("rocketSkin", &StoreScene::rocketSkin);
+    fields.Add("armorSkin", &StoreScene::armorSkin);
 }
 
 Ref<StoreScene> StoreScene::Instance() {

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Renderer;
+}  // namespace engine
 
 namespace Views {
 
@@ -26,6 +27,11 @@ public:
     Ref<SceneObject> firearrow;
     Ref<SceneObject> explosivearrow;
     Ref<SceneObject> stealtharrow;
+    /// The character and the skins that the shop dresses.
+    Ref<engine::Animator> characterAnimator;
+    Ref<engine::Renderer> weaponSkin;
+    Ref<engine::Renderer> rocketSkin;
+    Ref<engine::Renderer> armorSkin;
 
     static void Describe(engine::Fields<StoreScene>& fields);
     static Ref<StoreScene> Instance();
