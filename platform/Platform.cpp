@@ -24,6 +24,7 @@ void InstallStandIns() {
     InstallAdjustStandIn();
     InstallAdmostStandIn();
     InstallEngineServicesStandIns();
+    InstallFacebookStandIn();
     InstallMaxStandIn();
     InstallUsercentricsStandIn();
     InstallVibratorStandIn();

@@ -1,3 +1,4 @@
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Search.h"
@@ -15,6 +16,9 @@ TEST_F(RangeTest, SoldierWalksAimsAndIsThrownSmoothlyInSlowMotion) {
     Launch();
     const Ref<SceneObject> head = FindByName("Head");
     const Ref<SceneObject> muzzle = FindByName("Muzzle");
+    std::vector<std::string> blended;
+    FindByName("Eye")->GetComponent<CameraBrain>()->BlendEnded().Add(
+        [&blended](Ref<VirtualCamera> to, Ref<VirtualCamera>) { blended.push_back(to->Object().Name()); });
 
     Do("wait 7.5");
     EXPECT_THAT(FindByName("Soldier")->Position(), IsNear(kZero, 0.01f));
@@ -35,6 +39,7 @@ TEST_F(RangeTest, SoldierWalksAimsAndIsThrownSmoothlyInSlowMotion) {
     }
 
     Do("wait 6");
+    EXPECT_THAT(blended, testing::ElementsAre("WalkCamera", "AimCamera", "BlastCamera"));
     EXPECT_GT(glm::length(head->Position()), 3);
     EXPECT_NEAR(head->Position().y, 0.2f, 0.3f);
 }

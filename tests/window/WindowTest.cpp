@@ -32,7 +32,8 @@ TEST_F(WindowTest, ARealClickOnTheCloseButtonClosesTheDialog) {
 
     const VirtualDisplay display;
     const TemporaryFolder saves;
-    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
+    // With no sound output at all, as on a machine without a sound card: the game must go on silently.
+    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none",
                              engine::ProgramFolder() / "backblast", "--scene", "Gallery", "--data-dir", saves.Path()});
     const auto showsGreenButton = [&] {
         const int besideTheLabel = play["x"].AsInt() - play["w"].AsInt() * 2 / 5;

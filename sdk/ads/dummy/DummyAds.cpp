@@ -47,7 +47,6 @@ template class DummyAd<IAdPartialScreen>;
 void DummyFullScreenAd::Load() {
     if (m_isLoaded || m_isLoading) return;
     if (!InternetConnectionManager::IsReachable()) {
-        m_isLoading = false;
         FailedToLoad.RaiseGuarded();
         return;
     }

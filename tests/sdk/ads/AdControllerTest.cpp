@@ -1,5 +1,9 @@
 #include "engine/console/DebugConsole.h"
+#include "sdk/ads_applovin/ApplovinMediationService.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/foundation/framework/managers/GlobalEventsManager.h"
+#include "sdk/foundation/inventory/Hollin.h"
 #include "tests/sdk/ads/AdsTest.h"
 
 namespace tests {
@@ -158,17 +162,36 @@ TEST_F(AdControllerTest, AnImpressionsRevenueEventsArriveInOrder) {
                             "firebase ad_revenue_total", "firebase inter_loaded"));
 }
 
-TEST_F(AdControllerTest, AnAbsentAnalyticsServiceSkipsOnlyItsOwnSends) {
+TEST_F(AdControllerTest, ADestinationThatIsOffOrAbsentSkipsOnlyItsOwnSends) {
     AllowAllFormats();
     ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    Config().AutoLoadBannerAfterInit = false;
     Config().SendAdRevenueEventsToAdjust = false;
     StartAds();
     ShowVideo();
     WatchToTheEnd();
     EXPECT_THAT(CallsTo("adjust", "TrackAdRevenue"), IsEmpty());
-    EXPECT_THAT(Logged("Sending ad revenue events to Adjust is disabled."), Not(IsEmpty()));
+    EXPECT_THAT(Logged("Sending ad revenue events to Adjust is disabled."), SizeIs(1));
     EXPECT_THAT(RevenueCalls(CallsTo("firebase")), Contains("firebase ad_impression"));
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
+
+    // No analytics service at all: the rest of the pipeline still runs.
+    Relaunch();
+    AllowAllFormats();
+    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
+    Orvex::Inject();
+    ASSERT_TRUE(Start(ZandrelGames::HollinModule::Hollin::Instance()));
+    SettleConsent();
+    ASSERT_TRUE(Start(ZandrelGames::SolvaneModule::Solvane::Instance()));
+    ASSERT_TRUE(Start(Orvex::Instance()));
+    ASSERT_TRUE(RunUntil([] { return Orvex::RewardedVideo().IsLoaded(); }));
+    const double before = Orvex::CumulativeRevenue();
+    ShowVideo("alone");
+    WatchToTheEnd();
+    EXPECT_THAT(m_answers, ElementsAre("tag paid", "alone paid"));
+    EXPECT_DOUBLE_EQ(Orvex::CumulativeRevenue() - before, 0.018);
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOneWaits) {
@@ -217,6 +240,28 @@ TEST_F(AdControllerTest, ARepeatedImpressionIsReportedAndStillCounted) {
     EXPECT_EQ(Orvex::BannerImpressionCount(), 5);
     EXPECT_THAT(duplicates(), ElementsAre(MatchesRegex("00:00:10\\.[0-9]+\\|0\\.0004"), _));
     EXPECT_DOUBLE_EQ(Orvex::CumulativeRevenue(), 5 * 0.0004) << "a repeated impression still counts";
+}
+
+TEST_F(AdControllerTest, TheConfigurationChecksNameEveryThresholdWithoutAnEvent) {
+    using ZandrelGames::OrvexModule::OrvexConfig;
+    using Kind = ZandrelGames::MiraboModule::EventProblems::Kind;
+    EXPECT_EQ(OrvexConfig::ValidateEcpmEvents({100, 500, 1000}).kind, Kind::None);
+    EXPECT_EQ(OrvexConfig::ValidateCumulativeRevenueEvents({50, 100, 200}).kind, Kind::None);
+    EXPECT_EQ(OrvexConfig::ValidateAdImpressionCountEventThresholds({30, 50}).kind, Kind::None);
+
+    const auto empty = OrvexConfig::ValidateEcpmEvents({});
+    EXPECT_EQ(empty.kind, Kind::Warning);
+    EXPECT_EQ(empty.text, "The list is empty. Thus, eCPM events will not be sent for this ad type.");
+    const auto ecpm = OrvexConfig::ValidateEcpmEvents({100, 7, 500, 9});
+    EXPECT_EQ(ecpm.kind, Kind::Error);
+    EXPECT_EQ(ecpm.text, "These events are missing in Mirabo.Events:\necpmGreaterThan7\necpmGreaterThan9");
+    EXPECT_EQ(OrvexConfig::ValidateCumulativeRevenueEvents({50, 7}).text,
+              "These events are missing in Mirabo.Events:\ncumulativeRevenueGreaterThan7\n\n"
+              "These events are missing in Mirabo.Events:\ncumulativeRevenueCountGreaterThan7");
+    EXPECT_EQ(OrvexConfig::ValidateAdImpressionCountEventThresholds({30, 31}).text,
+              "These events are missing in Mirabo.Events:\nadimpsx31");
+    EXPECT_EQ(OrvexConfig::ValidateNoAds({}).text, "NoAds Item is null.");
+    EXPECT_EQ(OrvexConfig::ValidateNoAds(Config().NoAdsItem).kind, Kind::None);
 }
 
 TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {

@@ -112,7 +112,7 @@ TEST_F(DummyMediationServiceTest, AFullScreenAdLoadsOnceAfterItsDelayAndAnyShowU
     EXPECT_FALSE(ad.IsLoading());
 }
 
-TEST_F(DummyMediationServiceTest, EveryBannerLoadStartsOverAndOfflineFailsAtOnce) {
+TEST_F(DummyMediationServiceTest, EveryBannerLoadStartsOverAndOfflineAnyLoadFailsAtOnce) {
     StartDummy();
     IAdPartialScreen& banner = *Dummy().Mrec();  // the same as the banner, and the module leaves it alone
     Record(banner, "mrec");
@@ -147,6 +147,12 @@ TEST_F(DummyMediationServiceTest, EveryBannerLoadStartsOverAndOfflineFailsAtOnce
     banner.Load();
     EXPECT_THAT(m_answers, ElementsAre("mrec LoadedStatusChanged", "mrec LoadedStatusChanged", "mrec FailedToLoad"));
     EXPECT_FALSE(banner.IsLoading());
+
+    m_answers.clear();
+    Record(*Dummy().AppOpen(), "open");
+    Dummy().AppOpen()->Load();
+    EXPECT_THAT(m_answers, ElementsAre("open FailedToLoad"));
+    EXPECT_FALSE(Dummy().AppOpen()->IsLoading());
 }
 
 TEST_F(DummyMediationServiceTest, AStartThatIsToldToFailFailsTheModule) {

@@ -135,6 +135,8 @@ TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
     EXPECT_THAT(UnitsOf("LoadInterstitial"), ElementsAre("interstitial-main"));
     EXPECT_THAT(UnitsOf("LoadRewarded"), ElementsAre("rewarded-main"));
     EXPECT_THAT(Logged("[BANNERBUSINESS] Fast banner timeout! Continue normally"), SizeIs(1));
+    EXPECT_THAT(Logged("Load request made! Current banner is fast banner"), SizeIs(Gt(1))) << "retried meanwhile";
+    EXPECT_THAT(Logged("[BANNERBUSINESS] Switch to mutli banner"), SizeIs(1)) << "the phase ends once";
 
     // The multi banner takes over; its first poll selects the main unit, the only one with an ad, and as nothing was
     // on screen then, the main unit waits for the next show.
@@ -144,6 +146,21 @@ TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
     Orvex::Banner().Show();
     Settle();
     EXPECT_EQ(VisibleBanner(), "banner-main");
+}
+
+TEST_F(StacksTest, AFastBannerThatFillsOnARetryEndsThePhaseOnce) {
+    ServiceConfig().FastBannerTimeout = 30;
+    World().ads.unfilledUnits = {"banner-fast"};
+    StartAds();
+    RunFor(2.5f);  // two failures
+    World().ads.unfilledUnits.clear();
+    RunFor(4);
+    ASSERT_THAT(Logged("Load request made! Current banner is fast banner"), SizeIs(3));
+    EXPECT_EQ(VisibleBanner(), "banner-fast");
+    EXPECT_THAT(Logged("[BANNERBUSINESS] Fast banner loaded or timed out"), SizeIs(1));
+    RunFor(10);
+    EXPECT_THAT(Logged("[BANNERBUSINESS] Switch to mutli banner"), SizeIs(1));
+    EXPECT_THAT(Logged("[MULTIBANNERAD] Start select banner routine"), SizeIs(1));
 }
 
 TEST_F(StacksTest, TheMultiBannerSwitchesToTheBestPaidUnitAndRotatesTheOneUpTooLong) {

@@ -1,6 +1,9 @@
+#include "engine/console/DebugConsole.h"
 #include "engine/ui/widgets/Button.h"
+#include "platform/device/Preferences.h"
 #include "platform/standins/usercentrics/ConsentForm.h"
 #include "sdk/services/consent/usercentrics/UsercentricsDataUsageConsentService.h"
+#include "sdk/services/consent/views/DetailedConsentView.h"
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 #include "tests/support/SdkTest.h"
@@ -21,12 +24,12 @@ class UsercentricsServiceTest : public tests::SdkTest {
 protected:
     UsercentricsServiceTest() { WriteAsset("Config/PrivacyPolicyConfig.json", R"({"Enabled": false})"); }
 
-    void LaunchIn(std::string_view region, std::string_view vendor = R"({"delay": 0.05})") {
+    void LaunchIn(std::string_view region, std::string_view vendor = R"({"delay": 0.05})", bool withService = true) {
         Override("Config/StandIns", "{\"region\": \"" + std::string(region) +
                                         "\", \"vendors\": {\"usercentrics\": " + std::string(vendor) + "}}");
         Relaunch();
         ZandrelGames::Localization::Parlavo::InjectDefault();
-        Usercentrics::Inject();
+        if (withService) Usercentrics::Inject();
         Start(ZandrelGames::PrivacyPolicyPopup::PrivacyPolicy::Instance());
     }
 
@@ -61,6 +64,23 @@ TEST_F(UsercentricsServiceTest, WaitsForTheFirstAnswerAsLongAsThePlayerTakes) {
     EXPECT_EQ(Consent::GetConsent(kMaxTemplate), UserResponse::No);
 }
 
+TEST_F(UsercentricsServiceTest, ARefusalHoldsOnAnOfflineRelaunch) {
+    LaunchIn("EuropeEconomicArea");
+    Start(Consent::Instance(), 1);
+    Press("Deny");
+    ASSERT_TRUE(RunUntil([] { return Consent::Instance().Ready(); }, 5));
+
+    LaunchIn("EuropeEconomicArea");
+    SetOnline(false);
+    EXPECT_EQ(Start(Consent::Instance()), InitializationResult::FailedToInitialize) << "the area lookup failed";
+    EXPECT_EQ(Usercentrics::Instance().FailureReason(), FailureReason::NoInternet);
+    EXPECT_FALSE(IsFormOpen());
+    EXPECT_FALSE(engine::FindOfType<DetailedConsentView>()) << "answered before";
+    EXPECT_EQ(Consent::GetConsent(kMaxTemplate), UserResponse::No);
+    EXPECT_EQ(Consent::GetConsent(kGoogle, {1}), UserResponse::No);
+    EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
+}
+
 TEST_F(UsercentricsServiceTest, AcceptingReachesEveryQuery) {
     LaunchIn("EuropeEconomicArea");
     Start(Consent::Instance(), 1);
@@ -88,6 +108,43 @@ TEST_F(UsercentricsServiceTest, ASilentOrFailingVendorLeavesTheDefaultFlow) {
         ASSERT_TRUE(RunUntil([] { return IsFinal(Consent::Instance().State()); }, 5)) << vendor;
         EXPECT_EQ(Consent::UserConsent(), UserResponse::Yes);
         Consent::SetUserConsent(UserResponse::Unknown);
+    }
+}
+
+TEST_F(UsercentricsServiceTest, ThePanelShowsWhatTheServiceKnows) {
+    using engine::DebugConsole;
+    const auto rowsNamed = [](std::string_view name) {
+        return DebugConsole::Find("DataUsageConsentManager/" + std::string(name)).has_value();
+    };
+    const auto read = [](std::string_view name) {
+        return DebugConsole::Find("DataUsageConsentManager/" + std::string(name))->read().ToString();
+    };
+    const auto press = [this](std::string_view name) {
+        DebugConsole::Find("DataUsageConsentManager/" + std::string(name))->press();
+        RunFrames(1);
+    };
+    for (const bool withService : {false, true}) {
+        LaunchIn("EuropeEconomicArea", R"({"delay": 0.05})", withService);
+        DebugConsole::Start();
+        Consent::Inject();
+        Start(Consent::Instance(), 1);
+        if (withService) Press("Accept");
+        if (!withService) engine::FindOfType<DetailedConsentView>()->okButton->OnPointerClick({});
+        RunFor(6);
+        press("ExpandOptions");
+        EXPECT_EQ(rowsNamed("UsercentricsDataUsageConsentService"), withService);
+        EXPECT_EQ(rowsNamed("CountryCode"), withService);
+        EXPECT_EQ(rowsNamed("ShowBasicConsentForm"), withService);
+        EXPECT_EQ(rowsNamed("VendorConsents"), withService);
+        EXPECT_EQ(rowsNamed(kMaxTemplate), withService);
+        EXPECT_TRUE(rowsNamed("CurrentArea"));
+        if (withService) {
+            EXPECT_EQ(read("CurrentArea"), "EuropeEconomicArea");
+            EXPECT_EQ(read(kMaxTemplate), "True");
+            EXPECT_THAT(read("VendorConsents"), testing::HasSubstr("755;"));
+        }
+        press("SetUserConsentToUnknown");
+        EXPECT_EQ(platform::Preferences::GetInt("userConsent", -1), 0);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "engine/core/Files.h"
+#include "engine/ui/text/Text.h"
 #include "platform/device/Preferences.h"
 #include "sdk/services/localization/DataUtility.h"
 #include "sdk/services/localization/LocalizationUtility.h"
 #include "sdk/services/localization/Parlavo.h"
+#include "sdk/services/localization/tables/BasicLocalizeHelper.h"
+#include "sdk/services/localization/tables/RawDataStore.h"
+#include "sdk/services/localization/views/LocalizedView.h"
 #include "tests/support/SdkTest.h"
 
 namespace {
@@ -132,6 +136,76 @@ TEST_F(ParlavoTest, AFailedLoadLeavesTheHelperFreeForTheNextChange) {
     Parlavo::InvokeLanguageChange("de");
     EXPECT_EQ(Texts().ActiveLanguage(), "de");
     EXPECT_EQ(Texts().Get("Play"), "Jetzt spielen");
+}
+
+TEST_F(ParlavoTest, AViewKeepsAKeysTextWhereTheNewLanguageLacksItAndCatchesUpWhenShown) {
+    StartOnDevice("en");
+    engine::SceneObject& screen = Build(R"({"children": [
+        {"name": "Promo", "template": "Templates/UI/Label"}, {"name": "Play", "template": "Templates/UI/Label"}],
+        "components": {"LocalizedView": {"localizedTexts": {"Promo": "Promo", "Play": "Play"}}}})");
+    const auto label = [&screen](std::string_view name) {
+        return screen.FindChild(name)->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(label("Promo"), "Ad");
+    EXPECT_EQ(label("Play"), "Play now");
+
+    const engine::Ref<LocalizedView> view = screen.GetComponent<LocalizedView>();
+    std::vector<std::string> heard;
+    view->Set("Play", [&heard](bool, const std::string& text) { heard.push_back(text); });
+    EXPECT_EQ(CountLogged("Play already exists."), 1);
+    EXPECT_TRUE(heard.empty()) << "the first subject stays";
+
+    Parlavo::InvokeLanguageChange("de");
+    EXPECT_EQ(label("Play"), "Jetzt spielen");
+    EXPECT_EQ(label("Promo"), "Ad") << "German has no such key";
+
+    screen.SetActive(false);
+    Parlavo::InvokeLanguageChange("en");
+    EXPECT_EQ(label("Play"), "Jetzt spielen");
+    screen.SetActive(true);
+    EXPECT_EQ(label("Play"), "Play now");
+}
+
+TEST_F(ParlavoTest, ATableAnswersInTheDefaultLanguageWhenTheActiveOneIsMissing) {
+    StartOnDevice("de");
+    auto table = std::make_shared<RawDataStore>();
+    table->Data = {{"Both", {{"en", "Both"}, {"de", "Beide"}}},
+                   {"English", {{"en", "Only English"}}},
+                   {"Italian", {{"it", "Solo italiano"}}}};
+    BasicLocalizeHelper helper(table);
+    helper.InitializeDefault();
+    EXPECT_EQ(helper.Get("Both"), "Beide");
+    EXPECT_EQ(helper.Get("English"), "Only English");
+    EXPECT_EQ(helper.Get("Italian", "fallback"), "fallback");
+    EXPECT_EQ(helper.Get("Nowhere", "fallback"), "fallback");
+}
+
+TEST_F(ParlavoTest, ImportsSheetsInOrderAndKeepsTheFirstRowOfAKey) {
+    StartOnDevice("en");
+    const fs::path first = m_folder.Path() / "first.tsv";
+    const fs::path second = m_folder.Path() / "second.tsv";
+    engine::ReplaceFile(first,
+                        "Notes\tnothing here\n"
+                        "Key\tEnglish\tGerman\tKlingon\tEnglish\n"
+                        "Play\tPlay\tSpielen\tQuj\tAgain\tbeyond\n"
+                        "Quit\tQuit\n");
+    engine::ReplaceFile(second, "Key\tGerman\nPlay\tNochmal\nBack\tZurück\n");
+    RawDataStore table;
+    table.Data = {{"Stale", {{"en", "gone"}}}};
+    table.importPaths = first.string() + ",," + second.string();
+    table.Import();
+    EXPECT_EQ(table.Data, (TextTable{{"Back", {{"de", "Zurück"}}},
+                                     {"Play", {{"en", "Play"}, {"de", "Spielen"}}},
+                                     {"Quit", {{"en", "Quit"}}}}));
+    EXPECT_EQ(CountLogged("nothing here title is not a valid language."), 0)
+        << "a line naming no language is no header";
+    EXPECT_EQ(CountLogged("Klingon title is not a valid language."), 1);
+    EXPECT_EQ(CountLogged("English title not unique."), 1);
+    EXPECT_EQ(CountLogged("Play key not unique."), 1);
+
+    table.importPaths = ",,";
+    table.Import();
+    EXPECT_EQ(table.Data.size(), 3u) << "no sheet named, nothing changes";
 }
 
 }  // namespace

@@ -131,4 +131,15 @@ TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
     EXPECT_EQ(CountLogged("gift_opened doesn't exist in MiraboEvents."), 1);
 }
 
+TEST_F(PendraTest, DescribesARecordLineByLine) {
+    Notification daily = At(3, 7, 5);
+    daily.ShowInForeground = true;
+    daily.RepeatInterval = TimeSpan::FromDays(1);
+    daily.ExtraData = "{}";
+    EXPECT_EQ(daily.ToString(),
+              "ID: 3\nTitle: Back to the front\nSubtitle: \nBody: Your rockets are ready.\nSmallIcon: \nLargeIcon: \n"
+              "ShowInForeground: True\nDeliveryDate: 01/15/2026 07:05:00\nRepeatInterval: 1:00:00:00.0000000\n"
+              "DeliveryInterval: \nExtraData: {}");
+}
+
 }  // namespace

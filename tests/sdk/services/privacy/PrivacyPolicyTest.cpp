@@ -162,4 +162,36 @@ TEST_F(PrivacyPolicyTest, AcceptsOnlySecureDocumentAddresses) {
     EXPECT_EQ(address.message, "Invalid URL! URL cannot be empty!");
 }
 
+TEST_F(PrivacyPolicyTest, JudgesADocumentByWhatItsServerSaysOfIt) {
+    m_server.Serve("/terms.md", {"# Terms", 200, {{"Content-Type", "text/markdown; charset=utf-8"}}});
+    m_server.Serve("/page", {"<html></html>", 200, {{"Content-Type", "text/html"}}});
+    m_server.Serve("/gone", {"<html>Not here</html>", 404, {{"Content-Type", "text/html"}}});
+    const struct {
+        const char* path;
+        bool markdown;
+        const char* verdict;
+    } cases[] = {
+        {"/terms.md", true, "Valid URL!"},
+        {"/page", false, "Valid URL!"},
+        {"/page", true, "Invalid URL! URL must return a markdown file!"},
+        {"/terms.md", false, "Invalid URL! URL must return a html file!"},
+        {"/gone", false, "Invalid URL. Request responded with status code: NotFound"},
+    };
+    for (const auto& [path, markdown, verdict] : cases) {
+        std::optional<platform::HttpResponse> answer;
+        platform::Http::Send({.url = m_server.Url(path),
+                              .method = platform::HttpRequest::Method::Head,
+                              .headers = {{"Accept", markdown ? "text/markdown" : "text/html"}}},
+                             [&answer](const platform::HttpResponse& response) { answer = response; });
+        ASSERT_TRUE(RunUntil([&answer] { return answer.has_value(); }));
+        MarkdownUrl markdownUrl;
+        HtmlUrl htmlUrl;
+        DocumentUrl& judged = markdown ? static_cast<DocumentUrl&>(markdownUrl) : htmlUrl;
+        judged.Judge(*answer);
+        EXPECT_EQ(judged.message, verdict) << path;
+        EXPECT_EQ(judged.valid, std::string_view(verdict) == "Valid URL!") << path;
+    }
+    EXPECT_EQ(m_server.Requests().front().method, "HEAD");
+}
+
 }  // namespace
