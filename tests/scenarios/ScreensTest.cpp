@@ -133,6 +133,26 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Quit();
 }
 
+TEST_F(ScreensTest, AWatchedContinueGivesThreeRocketsForTheNextAttemptOnly) {
+    Play(2);
+    ASSERT_EQ(Rockets(), 8);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Lose();
+        Tap("Defeat/continueAdButton");
+        Do("until screens=Ad 5");
+        Do("wait 4");
+        Do("until gunControl=true 20");
+        EXPECT_EQ(Rockets(), 11) << "three on top of the clip, and not on top of the last three";
+    }
+
+    Lose();
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 8);
+    Quit();
+}
+
 TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
     struct Ending {
         bool won;
