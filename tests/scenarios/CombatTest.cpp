@@ -1,3 +1,5 @@
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/projectile/AsBullet.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
@@ -139,6 +141,25 @@ TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
     Shoot("enemy");
     Do("until screens=Victory");
     EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+}
+
+TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {
+    // Beside the path's start, which is where a blast without an aimed point would be centred.
+    PlayWaves(Format(R"({0}, {{"name": "Loose", "template": "Templates/Props/Loose/Crate", "position": [3, 0, -2]}})",
+                     kLoneRifleman));
+    const Ref<SceneObject> crate = engine::FindByName("Loose");
+    const Vec3 resting = crate->Position();
+    Do("wait 2");
+
+    FireAtTheSky();
+    Do("until camera=PlayerCover 8");
+    Do("wait 1");
+    EXPECT_FALSE(engine::FindOfType<game::AsBullet>()) << "it burst in the air";
+    EXPECT_TRUE(crate->GetComponent<engine::Rigidbody>()->IsKinematic()) << "untouched, it still rests";
+    EXPECT_LT(glm::distance(crate->Position(), resting), 0.05f);
+    EXPECT_EQ(CountTargets("enemy"), 1);
+    EXPECT_EQ(Rounds("Rocket"), 7);
+    EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
 TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {
