@@ -1,5 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/avatar/AnimationController.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
@@ -160,6 +163,26 @@ TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {
     EXPECT_EQ(CountTargets("enemy"), 1);
     EXPECT_EQ(Rounds("Rocket"), 7);
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(CombatTest, AFinishingRocketMakesTheLastSoldiersJumpTogether) {
+    PlayWaves(R"({"name": "Wave1", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [-1.5, 0, 0]},
+        {"template": "Templates/Spawners/Rifleman", "position": [1.5, 0, 0]}]})");
+    const auto soldiers = game::EnemyManager::Instance()->SoldiersOnFoot();
+    ASSERT_EQ(soldiers.size(), 2u);
+    const auto jumped = [](const Ref<game::EnemyAdvancedContoller>& soldier) {
+        return soldier && soldier->animController->triggerState == "RPGJump";
+    };
+
+    Do("aim enemy");
+    Do("up");
+    const float fired = Time::Real();
+    ASSERT_TRUE(m_driver->RunUntil([&] { return std::ranges::any_of(soldiers, jumped); }, 2));
+    EXPECT_TRUE(std::ranges::all_of(soldiers, jumped)) << "one drawn delay for all of them";
+    EXPECT_THAT(Time::Real() - fired, testing::AllOf(testing::Ge(0.1f), testing::Le(0.55f)));
+    for (const auto& soldier : soldiers) EXPECT_FALSE(soldier->onShoot) << "a finishing shot silences them";
+    Do("until screens=Victory 20");
 }
 
 TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {
