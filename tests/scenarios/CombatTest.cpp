@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/receivers/Hit_Ally.h"
 #include "game/combat/avatar/AnimationController.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
@@ -125,6 +126,31 @@ TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
         ExpectDefeat("You hit a hostage!");
         Do("advance");
     }
+}
+
+TEST_F(CombatTest, AHostageHitOnceTheLevelIsLostIsReportedAndLeavesTheFirstReasonShown) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
+    const Ref<SceneObject> hostage = engine::FindOfType<game::Hit_Ally>()->Object();
+    Do("aim ally");
+    Do("calls");
+    Do("up");
+    const auto near = [&hostage] {
+        const Ref<game::AsBullet> rocket = engine::FindOfType<game::AsBullet>();
+        return !rocket || glm::distance(rocket->Object().Position(), hostage->Position()) < 8;
+    };
+    ASSERT_TRUE(m_driver->RunUntil(near, 10));
+    // Just before the rocket arrives, and so before the defeat's popup stops the game.
+    Managers::GameManager::Instance()->FailLevel(Managers::FailReason::End_Of_Line, "The road ends here");
+    ASSERT_TRUE(m_driver->RunUntil([] { return !engine::FindOfType<game::AsBullet>(); }, 1));
+    ExpectDefeat("The road ends here");
+
+    std::vector<std::string> reasons;
+    const Value calls = Do("calls")["calls"];
+    for (const Value& call : calls.AsList()) {
+        if (call["name"] == "Level_Fail") reasons.push_back(call["parameters"]["Fail_Reason"].AsString());
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("End_Of_Line", "Hostage_Kill"));
 }
 
 TEST_F(CombatTest, TheRifleTakesOverFromAnEmptyLauncherAndTheLastMissLoses) {
