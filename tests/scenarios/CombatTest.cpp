@@ -1,10 +1,12 @@
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/combat/avatar/AnimationController.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
@@ -160,6 +162,20 @@ TEST_F(CombatTest, TheRifleTakesOverFromAnEmptyLauncherAndTheLastMissLoses) {
     Do("until weapon=Sniper");
     while (Rounds("Sniper") > 0) FireAtTheSky();
     ExpectDefeat("Out of ammo!");
+}
+
+TEST_F(CombatTest, AHandOverThatALevelsEndInterruptsStaysInThatLevel) {
+    PlayWaves(kLoneRifleman);
+    while (Rounds("Rocket") > 0) FireAtTheSky();
+    ASSERT_TRUE(m_driver->RunUntil([] { return game::PlayerController::Instance()->isWeaponChanging; }, 10));
+    Managers::LevelManager::Instance()->LoadLevel();
+
+    Do("advance");
+    Do("wait 2");
+    EXPECT_EQ(State("weapon"), "Rocket");
+    EXPECT_EQ(Rounds("Rocket"), 8);
+    EXPECT_TRUE(State("gunControl").AsBool());
+    EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
 TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
