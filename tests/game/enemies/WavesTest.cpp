@@ -36,6 +36,17 @@ TEST_F(WavesTest, EachClearedWaveSendsTheAvatarOnAndTheLastWinsOnce) {
     EXPECT_NEAR(Avatar().Object().Position().z, 30, 0.01);
 }
 
+TEST_F(WavesTest, ACoverWhoseFirstEnemyIsGoneStillGivesTheViewAndTheGunBack) {
+    Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman", "Rifleman"})});
+    Kill(0);
+    ASSERT_EQ(Waves().enemyList.size(), 2u);
+    // Gone with whatever carried him, without a death of his own.
+    engine::Destroy(Waves().enemyList.at(0));
+
+    ASSERT_TRUE(ReachesCover());
+    EXPECT_NEAR(Avatar().Object().Position().z, 20, 0.01);
+}
+
 TEST_F(WavesTest, AStrayDeathBetweenTwoWavesEndsNeither) {
     Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman"})});
     auto& crate = *Build(R"({"components": {"DamageManager": {}}})").GetComponent<DamageManager>();
