@@ -113,6 +113,25 @@ TEST_F(SoldiersTest, LaterWavesWakeByThemselvesAndAHundredSecondsOfFireLose) {
     EXPECT_FALSE(ShowsDamage());
 }
 
+TEST_F(SoldiersTest, TheAvatarDiesOnceAndADeathCutShortByTheLevelsEndStaysInIt) {
+    Play({WaveOf({"Rifleman", "Rifleman"})});
+    for (int shooter = 0; shooter < 2; ++shooter) Avatar().PlayerDying(2, Soldier(shooter).Object());
+    RunFor(3);
+    EXPECT_THAT(m_results, ElementsAre(false));
+    EXPECT_EQ(Director().currentGameState, GameState::PlayerDie);
+
+    m_results.clear();
+    Managers::LevelManager::Instance()->LoadLevel();
+    ASSERT_TRUE(ReachesCover());
+    Avatar().PlayerDying(2, Soldier(0).Object());
+    RunFor(0.5f);
+    Managers::LevelManager::Instance()->LoadLevel();
+    ASSERT_TRUE(ReachesCover());
+    RunFor(3);
+    EXPECT_TRUE(m_results.empty()) << "the reloaded level is not lost by the last one's death";
+    EXPECT_TRUE(Avatar().isGunControl);
+}
+
 TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
     Play({WaveOf({"Rifleman"})});
     SceneObject& crate = Build(R"({"components": {"DamageManager": {}}})");
