@@ -320,8 +320,13 @@ engine::Routine GameManager::RecoverFromFalsePauseAtLevelStart() {
     Paused.SetValue(UIManager::Instance()->AnyPopupActive());
 }
 
+// Coming back is a good moment to let go of what the last level left behind.
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused) engine::Assets::ReleaseUnused();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (focused) engine::Assets::ReleaseUnused();
 }
 
 }  // namespace Managers
