@@ -2,6 +2,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/weapons/GunHandle.h"
+#include "game/combat/weapons/SniperGun.h"
 #include "game/enemies/tanks/TankController.h"
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/topbar/TopBarViewModel.h"
@@ -130,6 +134,21 @@ TEST_F(SoldiersTest, TheAvatarDiesOnceAndADeathCutShortByTheLevelsEndStaysInIt) 
     RunFor(3);
     EXPECT_TRUE(m_results.empty()) << "the reloaded level is not lost by the last one's death";
     EXPECT_TRUE(Avatar().isGunControl);
+}
+
+TEST_F(SoldiersTest, ARefusedPullOfTheRifleStillSoundsAndWakesTheWave) {
+    Play({WaveOf({"Rifleman"})});
+    auto& rifle = dynamic_cast<SniperGun&>(*GunHandle::Instance()->WeaponDatas.at(WeaponType::Sniper));
+    rifle.Clip = 0;
+    RunFor(2);
+    ASSERT_FALSE(IsFiring(0));
+
+    EXPECT_FALSE(rifle.Shoot({}));
+    EXPECT_TRUE(rifle.ShootSound->IsPlaying());
+    EXPECT_EQ(rifle.Clip, 0);
+    EXPECT_FALSE(engine::FindOfType<AsBullet>());
+    RunFor(1.5f);
+    EXPECT_TRUE(IsFiring(0));
 }
 
 TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
