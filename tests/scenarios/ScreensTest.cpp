@@ -1,5 +1,6 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/ui/widgets/TextInput.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
@@ -67,6 +68,30 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_EQ(Pref("MutePreference"), 0);
     Tap("MapSettings/closeButton");
     EXPECT_FALSE(IsOpen("MapSettings"));
+}
+
+TEST_F(ScreensTest, TheDebugJumpRestartsAtTheEnteredLevelAndAJumpToTheFirstForgetsEverything) {
+    Play(2);
+    Managers::GameManager& game = *Managers::GameManager::Instance();
+    const auto jump = [&](std::string_view text) {
+        game.levelGoToInput->SetText(text);
+        game.DebugSetLevel();
+        Do("wait 2");
+        Do("advance");
+    };
+
+    jump("7");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(Pref("LastPlayedLevel"), 6);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("seven");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("1");
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_TRUE(Pref("RatedUs").IsNone()) << "the whole store is cleared";
 }
 
 TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
