@@ -70,6 +70,65 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_FALSE(IsOpen("MapSettings"));
 }
 
+/// The level's reports since last asked, in order, as "adjust:name" or "firebase:name", with Firebase's parameters.
+std::vector<std::pair<std::string, engine::Value>> Reports(const engine::Value& reply) {
+    std::vector<std::pair<std::string, engine::Value>> reports;
+    for (const engine::Value& call : reply["calls"].AsList()) {
+        const std::string to = call["to"].ToString();
+        if ((to == "adjust" && call["call"] == "TrackEvent") || (to == "firebase" && call["call"] == "LogEvent")) {
+            reports.emplace_back(to + ":" + call["name"].ToString(), call["parameters"]);
+        }
+    }
+    return reports;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, engine::Value>>& reports) {
+    std::vector<std::string> names;
+    for (const auto& [name, parameters] : reports) names.push_back(name);
+    return names;
+}
+
+TEST_F(ScreensTest, EachLevelReportGoesOutInItsOrderWithTheLevelsNumberAndMilestone) {
+    const auto reports = [this] { return Reports(Do("calls")); };
+    LaunchAt(20);
+    Do("advance");
+    EXPECT_THAT(Names(reports()),
+                testing::IsSupersetOf({"adjust:level20_start", "firebase:level_start", "firebase:KVR_Level_START_20"}));
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    const auto won = reports();
+    ASSERT_THAT(Names(won), testing::ElementsAre("adjust:level20_complete", "firebase:level_end",
+                                                 "firebase:KVR_Level_COMPLETE_20"));
+    EXPECT_TRUE(won[1].second["Level_Name"].IsInteger());
+    EXPECT_EQ(won[1].second["Level_Name"].AsInt(), 20);
+    EXPECT_TRUE(won[1].second["Level_Completed_Time"].IsNumber());
+
+    LaunchAt(30);
+    Do("advance");
+    reports();
+    Lose();
+    const auto lost = reports();
+    ASSERT_THAT(Names(lost),
+                testing::ElementsAre("adjust:level30_fail", "firebase:Level_Fail", "firebase:KVR_Level_FAIL_30"));
+    EXPECT_EQ(lost[1].second["Level_Name"], "30");
+    EXPECT_EQ(lost[1].second["Fail_Reason"], "Hostage_Kill");
+    EXPECT_TRUE(lost[1].second["Level_Completed_Time"].IsNumber());
+
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    const auto retried = reports();
+    EXPECT_THAT(Names(retried), testing::IsSupersetOf({"adjust:level30_restart", "firebase:Level_Restart",
+                                                       "firebase:KVR_Level_RESTART_30", "adjust:level30_start",
+                                                       "firebase:KVR_Level_START_30"}));
+    EXPECT_EQ(Names(retried).front(), "adjust:level30_restart");
+    EXPECT_EQ(retried[1].second["Level_Name"], "30");
+
+    LaunchAt(21);
+    Do("advance");
+    EXPECT_THAT(Names(reports()), testing::Not(testing::Contains(testing::StartsWith("firebase:KVR"))));
+    Quit();
+}
+
 TEST_F(ScreensTest, TheDebugJumpRestartsAtTheEnteredLevelAndAJumpToTheFirstForgetsEverything) {
     Play(2);
     Managers::GameManager& game = *Managers::GameManager::Instance();
