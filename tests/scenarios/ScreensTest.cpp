@@ -5,6 +5,8 @@
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
+#include "game/ui/settings/SettingsView.h"
+#include "game/ui/settings/SettingsViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 
 namespace tests {
@@ -170,6 +172,26 @@ TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
         EXPECT_EQ(Rockets(), 8);
     }
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(ScreensTest, ARestartOrAWayToTheMapTappedTwiceHappensOnce) {
+    for (const char* way : {"restartButton", "mainMenuButton"}) {
+        SCOPED_TRACE(way);
+        Play(2);
+        int loads = 0;
+        int disposals = 0;
+        Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+        Managers::LevelManager::LevelDisposing().Add([&disposals] { ++disposals; });
+        Tap("TopBar/settingsButton");
+        const Views::SettingsView& settings = UIModule::Get<ViewModels::SettingsViewModel>()->View();
+        ClickTwice(std::string_view(way) == "restartButton" ? *settings.restartButton : *settings.mainMenuButton);
+        Do("wait 3");
+        if (IsOpen("Map")) Tap("Map/continueButton");
+        Do("advance");
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(disposals, 1);
+        EXPECT_EQ(State("level"), 2);
+    }
 }
 
 TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
