@@ -214,6 +214,25 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Quit();
 }
 
+TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
+    Play(2);
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    Managers::UIManager::Instance()->ShowShopOnTop();
+    Do("wait 1");
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(IsOpen("Shop"));
+
+    ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Shop"));
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(Managers::GameManager::Instance()->Paused.Value());
+    EXPECT_EQ(State("timeScale"), 0.0f);
+    EXPECT_TRUE(ViewModels::TopBar().Model().ShowMoney.Value());
+}
+
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Set("StandIns.adsFill=false");
     Play(2);
