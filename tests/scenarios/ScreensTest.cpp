@@ -218,6 +218,7 @@ TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
     Play(2);
     ASSERT_EQ(Do("autoplay")["result"], "won");
     Do("until screens=Victory 10");
+    Do("wait 2");
     Managers::UIManager::Instance()->ShowShopOnTop();
     Do("wait 1");
     EXPECT_TRUE(IsOpen("Victory"));
