@@ -133,6 +133,39 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Quit();
 }
 
+TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
+    Play(2);
+    Tap("TopBar/changeWeaponButton");
+    Lose();
+    Do("wait 8");
+    WatchVideo("Defeat/continueAdButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 11);
+    EXPECT_EQ(State("weapon"), "Rocket") << "the rifle gives way to the rockets";
+
+    Lose();
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 8);
+}
+
+TEST_F(ScreensTest, TheMapsVideoGivesThreeMoreRocketsToTheNextLevelOnly) {
+    Play(2);
+    Do("autoplay");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    WatchVideo("Map/bulletRewardButton");
+    Do("until gunControl=true 30");
+    EXPECT_EQ(State("level"), 3);
+    EXPECT_EQ(Rockets(), 11);
+
+    Tap("TopBar/settingsButton");
+    Tap("Settings/restartButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(State("level"), 3);
+    EXPECT_EQ(Rockets(), 8);
+}
+
 TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
     struct Ending {
         bool won;
