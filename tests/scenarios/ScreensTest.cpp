@@ -108,6 +108,29 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Quit();
 }
 
+TEST_F(ScreensTest, AVideoMultipliesTheWinOnceByTheBarOrByTwo) {
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        Do("autoplay");
+        Do("wait 1");
+        const int coins = State("coins").AsInt();
+        const int earned = Victory().Model().EarnedMoney.Value();
+        const Views::VictoryView& view = Victory().View();
+        EXPECT_EQ(view.ShowsMultiplierBar(), level == 2) << "the bar comes after every second level";
+
+        ClickTwice(*view.multiplyRewardAdButton);
+        Do("until screens=Ad 5");
+        const float factor = view.ShowsMultiplierBar() ? view.gambling->rewardCount : 2;
+        Do("wait 4");
+        EXPECT_EQ(Victory().Model().EarnedMoney.Value(), static_cast<int>(static_cast<float>(earned) * factor));
+        Do("until screens=Map 10");
+        Do("wait 3");
+        EXPECT_EQ(State("coins"), coins + static_cast<int>(static_cast<float>(earned) * factor));
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Set("StandIns.adsFill=false");
     Play(2);
@@ -146,6 +169,21 @@ TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     Lose();
     Tap("Defeat/retryButton");
     Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 8);
+}
+
+TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {
+    Play(2);
+    Lose();
+    Do("wait 0.5");
+    ClickTwice(*Defeat().View().skipButton);
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    Do("until screens=Map 10");
+    EXPECT_EQ(Pref("LastPlayedLevel"), 2);
+    Tap("Map/continueButton");
+    Do("advance");
+    EXPECT_EQ(State("level"), 3);
     EXPECT_EQ(Rockets(), 8);
 }
 
