@@ -240,9 +240,9 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
         EXPECT_EQ(Map().loopBackPinTrail.pinView->Object().IsActive(), page.level > 10);
         EXPECT_THAT(Listed("texts"), Contains(std::to_string(page.level))) << "it is scrolled into view";
         for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == page.region);
-        for (const auto& button : {Map().continueButton, Map().bulletRewardButton, Map().shopButton,
-                                   Map().rocketLuckButton, Map().leaderBoardButton, Map().dailyRewardButton,
-                                   Map().missionButton, Map().mapOpenSettingsButton}) {
+        for (const auto& button :
+             {Map().continueButton, Map().bulletRewardButton, Map().shopButton, Map().rocketLuckButton,
+              Map().leaderBoardButton, Map().dailyRewardButton, Map().missionButton, Map().mapOpenSettingsButton}) {
             EXPECT_EQ(button->OnClick().Count(), 2u) << button->Object().Name() << ": the map's and the click sound's";
         }
         Managers::UIManager::Instance()->HideMap();

@@ -126,7 +126,8 @@ TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
     Play({WaveOf({"Armored", "Rifleman"})});
     SceneObject& crate = Build(R"({"components": {"DamageManager": {}}})");
     auto& tank = *Build(R"({"position": [30, 0, 10], "components": {
-        "TankController": {"FirePoint": ".", "Templates": [{"tag": "Shell"}]}}})").GetComponent<TankController>();
+        "TankController": {"FirePoint": ".", "Templates": [{"tag": "Shell"}]}}})")
+                      .GetComponent<TankController>();
     bool otherDelayRan = false;
     WaitUtils::WaitAndDo(false, 1, [&] { otherDelayRan = true; });
     DamageManager::EnemysEvent(1);
