@@ -43,6 +43,23 @@ TEST_F(ScreensTest, TheStartMenuHoldsTheWalkAndGivesWayToTheMap) {
     EXPECT_FALSE(IsOpen("StartMenu"));
 }
 
+TEST_F(ScreensTest, TheShopGivesBackTheStartMenuUntilThePlayerTapsToPlay) {
+    LaunchAt(2);
+    Tap("StartMenu/shopButton");
+    EXPECT_FALSE(IsOpen("StartMenu"));
+    Tap("Shop/topCloseButton");
+    EXPECT_TRUE(IsOpen("StartMenu"));
+
+    Tap("StartMenu/tapToPlayButton");
+    Do("until gunControl=true 20");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("StartMenu"));
+    EXPECT_EQ(State("gunControl"), true);
+}
+
 TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     Play(2);
     Tap("TopBar/settingsButton");
