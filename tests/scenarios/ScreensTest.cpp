@@ -148,6 +148,22 @@ TEST_F(ScreensTest, AVideoMultipliesTheWinOnceByTheBarOrByTwo) {
     }
 }
 
+TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
+    Play(2);
+    int loads = 0;
+    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    Lose();
+    Do("wait 5");
+    Do("background");
+    Do("wait 10");
+    Do("foreground");
+    Do("wait 4");
+    EXPECT_TRUE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Set("StandIns.adsFill=false");
     Play(2);
