@@ -253,6 +253,33 @@ TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
     }
 }
 
+TEST_F(ScreensTest, TheLuckTriesGoForVideosAndComeBackAllTogetherTheNextDay) {
+    m_options.settings.virtualClockStart = engine::DateTime(2026, 1, 15, 22, 30);
+    LaunchAt(2);
+    LeaveForMap();
+    Do("wait 3");
+    EXPECT_THAT(Listed("texts"), Contains("3/3"));
+    EXPECT_FALSE(Map().remainingTimeContainer->IsActive());
+
+    for (const std::string left : {"2/3", "1/3", "0/3"}) {
+        WatchVideo("Map/rocketLuckButton");
+        Tap("RocketLuck/startButton");
+        Do("wait 8");
+        Tap("RocketLuck/wonPanelCollectButton");
+        Do("wait 3");
+        EXPECT_THAT(Listed("texts"), Contains(left));
+        EXPECT_TRUE(Map().remainingTimeContainer->IsActive());
+        EXPECT_NEAR(Map().hourHandImage->LocalRotation().z, engine::Euler({0, 0, -30}).z, 1e-4) << "an hour to go";
+    }
+    EXPECT_FALSE(Map().rocketLuckButton->IsInteractable());
+
+    Do("clock 7200");
+    Do("wait 61");
+    EXPECT_THAT(Listed("texts"), Contains("3/3"));
+    EXPECT_FALSE(Map().remainingTimeContainer->IsActive());
+    EXPECT_TRUE(Map().rocketLuckButton->IsInteractable());
+}
+
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
