@@ -280,6 +280,25 @@ TEST_F(ScreensTest, TheLuckTriesGoForVideosAndComeBackAllTogetherTheNextDay) {
     EXPECT_TRUE(Map().rocketLuckButton->IsInteractable());
 }
 
+TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
+    m_options.preferences.Set("IsDailyRewardShowed", 0);
+    m_options.preferences.Set("LastPlayedLevel", 4);
+    m_options.preferences.Set("DidArcherTutorial", 1);
+    Launch();
+    Do("until screens=StartMenu");
+    LeaveForMap();
+    Do("until screens=DailyReward 5");
+    Tap("DailyReward/closeButton");
+    EXPECT_FALSE(IsOpen("DailyReward"));
+
+    Tap("Map/continueButton");
+    Do("advance");
+    LeaveForMap();
+    Do("wait 5");
+    EXPECT_TRUE(IsOpen("Map"));
+    EXPECT_FALSE(IsOpen("DailyReward"));
+}
+
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
