@@ -1,6 +1,7 @@
 #include "tests/scenarios/ScreensTest.h"
 
 #include "game/flow/UIManager.h"
+#include "game/flow/feedback/LocalizationManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
@@ -277,6 +278,9 @@ TEST_F(ScreensTest, TheLuckTriesGoForVideosAndComeBackAllTogetherTheNextDay) {
     Do("wait 61");
     EXPECT_THAT(Listed("texts"), Contains("3/3"));
     EXPECT_FALSE(Map().remainingTimeContainer->IsActive());
+    const auto text = game::LocalizationManager::GetLocalizationString;
+    EXPECT_EQ(Map().remainingTimeText->GetText(), Format("0{0} 0{1}", text("H"), text("M")));
+    EXPECT_EQ(Map().hourHandImage->LocalRotation(), engine::kIdentity);
     EXPECT_TRUE(Map().rocketLuckButton->IsInteractable());
 }
 
