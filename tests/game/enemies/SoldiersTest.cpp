@@ -151,15 +151,32 @@ TEST_F(SoldiersTest, ARefusedPullOfTheRifleStillSoundsAndWakesTheWave) {
     EXPECT_TRUE(IsFiring(0));
 }
 
+TEST_F(SoldiersTest, AWakeUpPassesTheDeadAndWakesThoseAfterThem) {
+    Play({WaveOf({"Rifleman", "Rifleman", "Rifleman"})});
+    DamageManager::EnemysEvent(1);
+    Kill(0);
+    RunFor(1.5f);
+    EXPECT_TRUE(IsFiring(0));
+    EXPECT_TRUE(IsFiring(1));
+}
+
 TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
-    Play({WaveOf({"Rifleman"})});
+    Play({WaveOf({"Armored", "Rifleman"})});
     SceneObject& crate = Build(R"({"components": {"DamageManager": {}}})");
+    auto& tank = *Build(R"({"position": [30, 0, 10], "components": {
+        "TankController": {"FirePoint": ".", "Templates": [{"tag": "Shell"}]}}})")
+                      .GetComponent<TankController>();
     bool otherDelayRan = false;
     WaitUtils::WaitAndDo(false, 1, [&] { otherDelayRan = true; });
     DamageManager::EnemysEvent(1);
+    tank.TankEvent(1);
+    Keeper(0).doHitReaction(*Keeper(0).Object().FindDescendant("Spine"), engine::kForward * 200.0f);
+    RunFrames(2);
     engine::Destroy(crate);
-    RunFor(2);
+    RunFor(8);
     EXPECT_FALSE(IsFiring(0));
+    EXPECT_FALSE(IsFiring(1));
+    EXPECT_TRUE(engine::FindAllWithTag("Shell").empty());
     EXPECT_TRUE(otherDelayRan);
 }
 

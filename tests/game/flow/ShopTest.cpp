@@ -131,6 +131,23 @@ TEST_F(ShopTest, ALootBoxEquipsItsRewardOnlyTheFirstTime) {
     EXPECT_EQ(PlayerData::SelectedGun(), "qp-Weapon-Default");
 }
 
+TEST_F(ShopTest, AnArmourBoxEquipsOnlyAShopItemAndACoinBoxPaysOnce) {
+    InventoryManager::RemoveItem(game::HollinItemIds::NoAds, 1);
+    Models::ArmorLootBox armour;
+    armour.adRewardId = game::HollinItemIds::NoAds;
+    armour.Collect();
+    armour.CollectWithAd();
+    EXPECT_EQ(InventoryManager::GetQuantity(game::HollinItemIds::NoAds), 1);
+    EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
+    EXPECT_EQ(CountLogged("\"zv-noads-dataitem\" cannot be selected because it is not a shop item!"), 1);
+
+    Models::CoinLootBox coins;
+    coins.rewardId = "qp-Coin-10k";
+    coins.Collect();
+    coins.Collect();
+    EXPECT_EQ(InventoryManager::GetQuantity("qp-Coin-10k"), 1);
+}
+
 TEST_F(ShopTest, ThePackagedTablesAgree) {
     std::set<int> offerLevels;
     for (const ShopManager::Entry& entry : Shop().shopEntries) {
