@@ -1,5 +1,7 @@
 #include "game/flow/startup/GameInitializer.h"
 
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/widgets/Slider.h"
@@ -34,7 +36,13 @@ void GameInitializer::Describe(engine::Fields<GameInitializer>& fields) {
 void GameInitializer::Awake() {
     using platform::EngineServices;
     platform::Port<EngineServices>::Get().Initialize(
-        {}, engine::WhileAlive(*this, [this](EngineServices::State) { Subscribe(); }));
+        {}, engine::WhileAlive(*this, [this](EngineServices::State state) {
+            // The progress is shown all the same.
+            if (state != EngineServices::State::Initialized) {
+                engine::Log::Warning("The online services did not start: " + engine::EnumName(state));
+            }
+            Subscribe();
+        }));
 }
 
 void GameInitializer::Subscribe() {
