@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/flow/progress/ManualRemoteConfigSettings.h"
 #include "game/flow/samples/SdkSamples.h"
 #include "sdk/ads/Orvex.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
@@ -121,6 +122,19 @@ TEST_F(StartupTest, TheSliderFollowsTheStartUpAlsoWhenTheOnlineServicesFail) {
             << mode;
         EXPECT_NEAR(shown, 100 * 11.9f / 12, 0.01f) << mode;
     }
+}
+
+TEST_F(StartupTest, ComingBackToTheSplashLetsGoOfWhatNothingHolds) {
+    LaunchToSplash();
+    const std::weak_ptr<game::ManualRemoteConfigSettings> unused =
+        engine::Assets::Load<game::ManualRemoteConfigSettings>("Config/ManualRemoteConfigSettings");
+    Do("background");
+    Do("wait 0.05");
+    EXPECT_FALSE(unused.expired()) << "going away keeps it";
+    Do("foreground");
+    Do("wait 0.05");
+    ASSERT_EQ(State("scene"), Value("Splash"));
+    EXPECT_TRUE(unused.expired());
 }
 
 TEST_F(StartupTest, AnAdsStepThatIsNotEssentialDoesNotHoldTheGame) {

@@ -1,5 +1,6 @@
 #include "game/flow/startup/GameInitializer.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -43,6 +44,15 @@ void GameInitializer::Awake() {
             }
             Subscribe();
         }));
+}
+
+// Coming back is a good moment to let go of what nothing holds any more.
+void GameInitializer::OnApplicationPause(bool paused) {
+    if (!paused) engine::Assets::ReleaseUnused();
+}
+
+void GameInitializer::OnApplicationFocus(bool focused) {
+    if (focused) engine::Assets::ReleaseUnused();
 }
 
 void GameInitializer::Subscribe() {
