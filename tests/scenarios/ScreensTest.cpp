@@ -1,10 +1,13 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/ui/widgets/TextInput.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
+#include "game/ui/settings/SettingsView.h"
+#include "game/ui/settings/SettingsViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 
 namespace tests {
@@ -87,6 +90,89 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_FALSE(IsOpen("MapSettings"));
 }
 
+/// The level's reports since last asked, in order, as "adjust:name" or "firebase:name", with Firebase's parameters.
+std::vector<std::pair<std::string, engine::Value>> Reports(const engine::Value& reply) {
+    std::vector<std::pair<std::string, engine::Value>> reports;
+    for (const engine::Value& call : reply["calls"].AsList()) {
+        const std::string to = call["to"].ToString();
+        if ((to == "adjust" && call["call"] == "TrackEvent") || (to == "firebase" && call["call"] == "LogEvent")) {
+            reports.emplace_back(to + ":" + call["name"].ToString(), call["parameters"]);
+        }
+    }
+    return reports;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, engine::Value>>& reports) {
+    std::vector<std::string> names;
+    for (const auto& [name, parameters] : reports) names.push_back(name);
+    return names;
+}
+
+TEST_F(ScreensTest, EachLevelReportGoesOutInItsOrderWithTheLevelsNumberAndMilestone) {
+    const auto reports = [this] { return Reports(Do("calls")); };
+    LaunchAt(20);
+    Do("advance");
+    EXPECT_THAT(Names(reports()),
+                testing::IsSupersetOf({"adjust:level20_start", "firebase:level_start", "firebase:KVR_Level_START_20"}));
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    const auto won = reports();
+    ASSERT_THAT(Names(won), testing::ElementsAre("adjust:level20_complete", "firebase:level_end",
+                                                 "firebase:KVR_Level_COMPLETE_20"));
+    EXPECT_TRUE(won[1].second["Level_Name"].IsInteger());
+    EXPECT_EQ(won[1].second["Level_Name"].AsInt(), 20);
+    EXPECT_TRUE(won[1].second["Level_Completed_Time"].IsNumber());
+
+    LaunchAt(30);
+    Do("advance");
+    reports();
+    Lose();
+    const auto lost = reports();
+    ASSERT_THAT(Names(lost),
+                testing::ElementsAre("adjust:level30_fail", "firebase:Level_Fail", "firebase:KVR_Level_FAIL_30"));
+    EXPECT_EQ(lost[1].second["Level_Name"], "30");
+    EXPECT_EQ(lost[1].second["Fail_Reason"], "Hostage_Kill");
+    EXPECT_TRUE(lost[1].second["Level_Completed_Time"].IsNumber());
+
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    const auto retried = reports();
+    EXPECT_THAT(Names(retried), testing::IsSupersetOf({"adjust:level30_restart", "firebase:Level_Restart",
+                                                       "firebase:KVR_Level_RESTART_30", "adjust:level30_start",
+                                                       "firebase:KVR_Level_START_30"}));
+    EXPECT_EQ(Names(retried).front(), "adjust:level30_restart");
+    EXPECT_EQ(retried[1].second["Level_Name"], "30");
+
+    LaunchAt(21);
+    Do("advance");
+    EXPECT_THAT(Names(reports()), testing::Not(testing::Contains(testing::StartsWith("firebase:KVR"))));
+    Quit();
+}
+
+TEST_F(ScreensTest, TheDebugJumpRestartsAtTheEnteredLevelAndAJumpToTheFirstForgetsEverything) {
+    Play(2);
+    Managers::GameManager& game = *Managers::GameManager::Instance();
+    const auto jump = [&](std::string_view text) {
+        game.levelGoToInput->SetText(text);
+        game.DebugSetLevel();
+        Do("wait 2");
+        Do("advance");
+    };
+
+    jump("7");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(Pref("LastPlayedLevel"), 6);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("seven");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("1");
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_TRUE(Pref("RatedUs").IsNone()) << "the whole store is cleared";
+}
+
 TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
     Play(2);
     const engine::Value waves = State("wavesLeft");
@@ -104,6 +190,26 @@ TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
         EXPECT_EQ(Rockets(), 8);
     }
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(ScreensTest, ARestartOrAWayToTheMapTappedTwiceHappensOnce) {
+    for (const char* way : {"restartButton", "mainMenuButton"}) {
+        SCOPED_TRACE(way);
+        Play(2);
+        int loads = 0;
+        int disposals = 0;
+        Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+        Managers::LevelManager::LevelDisposing().Add([&disposals] { ++disposals; });
+        Tap("TopBar/settingsButton");
+        const Views::SettingsView& settings = UIModule::Get<ViewModels::SettingsViewModel>()->View();
+        ClickTwice(std::string_view(way) == "restartButton" ? *settings.restartButton : *settings.mainMenuButton);
+        Do("wait 3");
+        if (IsOpen("Map")) Tap("Map/continueButton");
+        Do("advance");
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(disposals, 1);
+        EXPECT_EQ(State("level"), 2);
+    }
 }
 
 TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
@@ -124,6 +230,26 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(disposals, 1);
     EXPECT_EQ(PinMarks(), "++@.......");
     Quit();
+}
+
+TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
+    Play(2);
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    Do("wait 2");
+    Managers::UIManager::Instance()->ShowShopOnTop();
+    Do("wait 1");
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(IsOpen("Shop"));
+
+    ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Shop"));
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(Managers::GameManager::Instance()->Paused.Value());
+    EXPECT_EQ(State("timeScale"), 0.0f);
+    EXPECT_TRUE(ViewModels::TopBar().Model().ShowMoney.Value());
 }
 
 TEST_F(ScreensTest, AVideoMultipliesTheWinOnceByTheBarOrByTwo) {
@@ -193,12 +319,15 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
 TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     Play(2);
     Tap("TopBar/changeWeaponButton");
-    Lose();
-    Do("wait 8");
-    WatchVideo("Defeat/continueAdButton");
-    Do("until gunControl=true 20");
-    EXPECT_EQ(Rockets(), 11);
-    EXPECT_EQ(State("weapon"), "Rocket") << "the rifle gives way to the rockets";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Lose();
+        Do("wait 8");
+        WatchVideo("Defeat/continueAdButton");
+        Do("until gunControl=true 20");
+        EXPECT_EQ(Rockets(), 11) << "three on top of the clip, and not on top of the last three";
+        EXPECT_EQ(State("weapon"), "Rocket") << "the rifle gives way to the rockets";
+    }
 
     Lose();
     Tap("Defeat/retryButton");

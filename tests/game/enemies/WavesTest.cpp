@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/path/PathMover.h"
+#include "game/combat/avatar/AnimationController.h"
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/hud/TargetUIManager.h"
@@ -39,6 +40,27 @@ TEST_F(WavesTest, EachClearedWaveSendsTheAvatarOnAndTheLastWinsOnce) {
     EXPECT_EQ(bonusAtTheWin, 100);
     EXPECT_EQ(Models::PlayerData::ArrowDeadCount(), 3);
     EXPECT_NEAR(Avatar().Object().Position().z, 30, 0.01);
+}
+
+TEST_F(WavesTest, ACoverWhoseFirstEnemyIsGoneStillGivesTheViewAndTheGunBack) {
+    Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman", "Rifleman"})});
+    Kill(0);
+    ASSERT_EQ(Waves().enemyList.size(), 2u);
+    // Gone with whatever carried him, without a death of his own.
+    engine::Destroy(Waves().enemyList.at(0));
+
+    ASSERT_TRUE(ReachesCover());
+    EXPECT_NEAR(Avatar().Object().Position().z, 20, 0.01);
+}
+
+TEST_F(WavesTest, ALevelsEndStopsTheAvatarAndNoSoldier) {
+    Play({WaveOf({"Rifleman", "Rifleman"})});
+    Avatar().fpsAnimation();
+    ASSERT_NE(Avatar()._animationController->triggerState, "Stop");
+
+    Managers::LevelManager::Instance()->CurrentLevel->LevelCompleteState(false);
+    EXPECT_EQ(Avatar()._animationController->triggerState, "Stop");
+    for (int soldier = 0; soldier < 2; ++soldier) EXPECT_NE(Soldier(soldier).animController->triggerState, "Stop");
 }
 
 TEST_F(WavesTest, AStrayDeathBetweenTwoWavesEndsNeither) {

@@ -1,3 +1,4 @@
+#include "game/combat/avatar/AvatarSkins.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
 #include "game/flow/shop/InventoryManager.h"
@@ -56,6 +57,22 @@ TEST_F(ShopTest, AnUnknownSelectionIsRepairedWhenRead) {
     EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Armor)->item->id, "qp-Armor-Default");
     EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
     EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Coin), nullptr);
+}
+
+TEST_F(ShopTest, TheAvatarFallsBackToTheDefaultSkinsOwningThemAgain) {
+    Hollin::RemoveItem("qp-Arrow-Default", 1);
+    for (const char* stored : {"qp_Arrow_Default", "", "qp-Weapon-Default", "qp-Arrow-Fire"}) {
+        SCOPED_TRACE(stored);
+        PlayerData::SelectedArrow.Set(stored);
+        const Asset<Models::ArrowItem> arrow = game::GetSelectedArrow();
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->id, "qp-Arrow-Default");
+        EXPECT_EQ(PlayerData::SelectedArrow(), "qp-Arrow-Default");
+        EXPECT_EQ(InventoryManager::GetQuantity("qp-Arrow-Default"), 1);
+    }
+    PlayerData::SelectedArmor.Set("qp-Arrow-Default");
+    EXPECT_EQ(game::GetSelectedArmor()->id, "qp-Armor-Default");
+    EXPECT_EQ(game::GetSelectedBow()->id, "qp-Weapon-Default");
 }
 
 TEST_F(ShopTest, TheLegacyBalanceIsNotPaidAgainOnceSpent) {
