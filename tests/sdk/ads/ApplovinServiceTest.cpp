@@ -160,5 +160,50 @@ TEST_F(ApplovinWithoutKeyTest, FailsItsStartWithoutAskingTheSdkAnything) {
     EXPECT_THAT(Logged("Rewarded Video is disabled"), SizeIs(1));
 }
 
+TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
+    using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
+    const struct {
+        const char* json;
+        Texts banners;
+        Texts interstitials;
+        Texts videos;
+        bool usesFastBanner;
+    } cases[] = {
+        {"{}", {""}, {""}, {""}, false},
+        {R"({"androidFastBannerAdUnitId": "  ", "_androidBannerAdUnitID": "m"})", {"m"}, {""}, {""}, false},
+        {R"({"androidFastBannerAdUnitId": " abc ", "_androidBannerAdUnitID": "abc"})", {"abc"}, {""}, {""}, true},
+        {R"({"androidFastBannerAdUnitId": "f", "_androidBannerAdUnitID": " m "})", {"f", "m"}, {""}, {""}, true},
+        {R"({"_enableAndroidExtraBannerFeatures": false, "androidFastBannerAdUnitId": "f",
+             "_androidBannerAdUnitID": "m"})",
+         {"m"},
+         {""},
+         {""},
+         false},
+        {R"({"_androidFastInterstitialAdUnitId": " x ", "_androidInterstitialAdUnitID": "x",
+             "_androidFastRewardedVideoAdUnitId": "v", "_androidRewardedVideoAdUnitID": " w "})",
+         {""},
+         {"x", "x"},
+         {"v", " w "},
+         false},
+        {R"({"_enableAndroidExtraInterstitialFeatures": false, "_androidFastInterstitialAdUnitId": "x",
+             "_androidInterstitialAdUnitID": "i", "_enableAndroidExtraRewardedVideoFeatures": false,
+             "_androidFastRewardedVideoAdUnitId": "v", "_androidRewardedVideoAdUnitID": "w"})",
+         {""},
+         {"i"},
+         {"w"},
+         false},
+    };
+    for (const auto& [json, banners, interstitials, videos, usesFastBanner] : cases) {
+        ApplovinMediationServiceConfig config;
+        engine::LoadValue(config, engine::ParseJson(json), engine::LoadContext("case"));
+        EXPECT_EQ(config.BannerAdUnitIds(), banners) << json;
+        EXPECT_EQ(config.InterstitialAdUnitIds(), interstitials) << json;
+        EXPECT_EQ(config.RewardedVideoAdUnitIds(), videos) << json;
+        EXPECT_EQ(config.UseFastBanner(), usesFastBanner) << json;
+        EXPECT_EQ(config.UseBannerRevenueOptimization(), usesFastBanner) << json;
+        EXPECT_EQ(config.UseInterstitialRevenueOptimization(), interstitials.size() == 2) << json;
+    }
+}
+
 }  // namespace
 }  // namespace tests
