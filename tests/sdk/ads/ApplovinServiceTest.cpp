@@ -205,5 +205,26 @@ TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
     }
 }
 
+TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {
+    ApplovinMediationService::Inject();
+    ApplovinMediationService::Instance().Initialize();
+    Settle();
+    EXPECT_THAT(Logged("DataUsageConsentManager is required for ApplovinMediationService. Will continue after "
+                       "DataUsageConsentManager initialization"),
+                SizeIs(1));
+    EXPECT_THAT(CallsTo("max", "InitializeSdk"), IsEmpty());
+    EXPECT_THAT(CallsTo("max", "SetSdkKey"), SizeIs(1));
+
+    DataUsageConsentManager::SetUserConsent(ZandrelGames::DataUsageConsent::UserResponse::Yes);
+    ConsentService().failsToStart = true;
+    SetOnline(false);  // so that the area lookup fails too
+    OpenConsentForm(Area::Safe);
+    ASSERT_EQ(Start(ApplovinMediationService::Instance()), ZandrelGames::InitializationResult::Initialized);
+    EXPECT_EQ(DataUsageConsentManager::Instance().State().Value(),
+              ZandrelGames::InitializationResult::FailedToInitialize);
+    EXPECT_THAT(CallsTo("max", "InitializeSdk"), SizeIs(1));
+    EXPECT_NE(ApplovinMediationService::Instance().Banner(), nullptr);
+}
+
 }  // namespace
 }  // namespace tests

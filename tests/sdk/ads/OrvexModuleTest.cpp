@@ -1,5 +1,8 @@
 #include "sdk/ads/contract/AdRecords.h"
 #include "sdk/ads/dummy/DummyMediationService.h"
+#include "sdk/ads_applovin/ApplovinMediationService.h"
+#include "sdk/analytics/AnalyticsHooks.h"
+#include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/foundation/inventory/Hollin.h"
 #include "tests/sdk/ads/AdsTest.h"
 
@@ -174,6 +177,27 @@ TEST_F(OrvexModuleTest, ASecondServiceLeavesTheFirstInPlace) {
     Orvex::SetNoAdsActive();
     EXPECT_THAT(Logged("Attempting to set no ads active state when hollin is available. This will be ignored!"),
                 SizeIs(1));
+}
+
+TEST_F(OrvexModuleTest, StartsItsServiceAfterRemoteValuesAndTheInventoryWhateverTheyReport) {
+    Hollin::Config().StartingItems = {{kNoAdsItem, 1}};
+    Hollin::Config().Enabled = false;
+    ZandrelGames::InjectAnalyticsBeforeFirstScene();
+    ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
+    Orvex::Inject();
+    ZandrelGames::InjectAnalyticsAfterFirstScene();
+    Orvex::Instance().Initialize();
+    Settle();
+    EXPECT_THAT(Logged("Solvane is required for Orvex. Will continue after Solvane initialization"), SizeIs(1));
+    SettleConsent();
+    ASSERT_TRUE(Start(ZandrelGames::SolvaneModule::Solvane::Instance()));
+    EXPECT_THAT(Logged("Hollin is required for Orvex. Will continue after Hollin initialization"), SizeIs(1));
+    EXPECT_THAT(CallsTo("max"), IsEmpty()) << "the service waits as well";
+
+    EXPECT_EQ(Start(Hollin::Instance()), ZandrelGames::InitializationResult::FailedToInitialize);
+    ASSERT_TRUE(RunUntil([] { return Orvex::Instance().Ready(); }));
+    EXPECT_FALSE(Orvex::NoAds()) << "an inventory that failed owns nothing";
+    EXPECT_THAT(Logged("NoAds Status: False"), SizeIs(1));
 }
 
 }  // namespace
