@@ -200,5 +200,32 @@ TEST_F(OrvexModuleTest, StartsItsServiceAfterRemoteValuesAndTheInventoryWhatever
     EXPECT_THAT(Logged("NoAds Status: False"), SizeIs(1));
 }
 
+TEST_F(OrvexModuleTest, AControllerSaysWhyItLeavesAnAdAlone) {
+    UseSingleUnits();
+    Config().AutoShowBannerAfterLoad = false;
+    StartAds();
+    ASSERT_TRUE(Orvex::Banner().IsLoaded());
+    Orvex::Banner().Hide();
+    EXPECT_THAT(CallsTo("max", "HideView"), IsEmpty());
+    Orvex::Banner().Show();
+    Orvex::Banner().Show();
+    Orvex::Banner().Load();
+    Orvex::Banner().Destroy();
+    const std::size_t destroyed = CallsTo("max", "DestroyView").size();
+    Orvex::Banner().Destroy();
+    Orvex::Interstitial().Load();
+    Orvex::RewardedVideo().Load();
+    Orvex::AppOpen().Load();
+    Settle();
+    Orvex::AppOpen().Load();
+    for (const char* reason : {"Banner is already hidden", "Banner is already showing", "Banner is already loaded",
+                               "Banner is already destroyed", "Interstitial is already loaded",
+                               "Rewarded Video is already loaded", "App open is already loaded"}) {
+        EXPECT_THAT(Logged(reason), SizeIs(1)) << reason;
+    }
+    EXPECT_THAT(CallsTo("max", "ShowView"), SizeIs(1));
+    EXPECT_THAT(CallsTo("max", "DestroyView"), SizeIs(destroyed));
+}
+
 }  // namespace
 }  // namespace tests
