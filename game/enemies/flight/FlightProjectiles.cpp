@@ -174,7 +174,9 @@ void HomingMissile::Describe(engine::Fields<HomingMissile>& fields) {
     fields.Add("faceTarget", &HomingMissile::faceTarget);
 }
 
+// It first flies the way it faces, so that one launched already inside its focus still goes on.
 void HomingMissile::Start() {
+    tempVector = Object().Forward();
     if (targetTag.empty()) {
         engine::Log::Error(enterTagPls);
     } else if (const auto found = engine::FindWithTag(targetTag)) {
