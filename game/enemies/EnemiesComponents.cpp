@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/cameras/AimReticle.h"
+#include "game/enemies/cameras/CameraFollow.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
 #include "game/enemies/covers/WPBehaviour.h"
@@ -31,6 +32,7 @@ void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
     registry.Add<Flight::Tank, Flight::TankMove, Flight::Damage, Flight::WaypointsTool, Flight::WayRoad>();
     registry.Add<Flight::NextLevel, Flight::AILook, Flight::OrbitCamera>();
     registry.AddAs<Flight::CameraFollow>("Flight.CameraFollow");
+    registry.AddAs<Camera::CameraFollow>("Camera.CameraFollow");
     engine::Assets::RegisterType<AnimationStateBehaviour>();
 }
 
