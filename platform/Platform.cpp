@@ -23,6 +23,7 @@ void InstallStandIns() {
     InstallAdjustStandIn();
     InstallAdmostStandIn();
     InstallEngineServicesStandIns();
+    InstallFacebookStandIn();
     InstallMaxStandIn();
     InstallUsercentricsStandIn();
     InstallVibratorStandIn();

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         if (!app::ParseCommandLine(argc, argv, "Backblast: walk to cover, touch to aim, release to fire.", options))
             return;
 
+        engine::Display::CheckDesktop();
         const app::GameRun run(options, [] { platform::UrlOpener::SetLauncher(platform::UrlOpener::LaunchOnDesktop); });
         engine::Window window("Backblast");
         engine::SoundDevice::Open();

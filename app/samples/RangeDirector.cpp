@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/rig/RagdollBlender.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace app {
@@ -23,6 +25,7 @@ void RangeDirector::Describe(engine::Fields<RangeDirector>& fields) {
     fields.Add("aimCamera", &RangeDirector::m_aimCamera);
     fields.Add("blastCamera", &RangeDirector::m_blastCamera);
     fields.Add("charge", &RangeDirector::m_charge);
+    fields.Add("blast", &RangeDirector::m_blast);
     fields.Operation("TakeAim", &RangeDirector::TakeAim);
 }
 
@@ -45,6 +48,8 @@ engine::Routine RangeDirector::Perform() {
 void RangeDirector::Blast() {
     m_soldier->GetComponent<engine::RagdollBlender>()->StartRagdoll();
     m_charge->Generate(1);
+    m_blast->Play();
+    if (const Ref<engine::AudioSource> boom = m_blast->GetComponent<engine::AudioSource>()) boom->Play();
     for (const Ref<engine::Rigidbody> body : GetComponentsInChildren<engine::Rigidbody>()) {
         body->AddExplosionForce(kBlastSpeed, m_charge->Object().Position(), kBlastRadius, kBlastLift,
                                 engine::ForceMode::VelocityChange);

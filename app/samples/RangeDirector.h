@@ -5,6 +5,7 @@
 namespace engine {
 class Animator;
 class ImpulseSource;
+class ParticleSystem;
 }  // namespace engine
 
 namespace app {
@@ -25,6 +26,7 @@ private:
     Ref<SceneObject> m_aimCamera;
     Ref<SceneObject> m_blastCamera;
     Ref<engine::ImpulseSource> m_charge;
+    Ref<engine::ParticleSystem> m_blast;
 };
 
 }  // namespace app

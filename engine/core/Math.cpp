@@ -124,7 +124,7 @@ Quat Euler(float x, float y, float z) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = WrapDegrees(std::atan2(-forward.y, level));
     // Straight up or down, yaw and roll turn about one axis, and yaw takes it all.

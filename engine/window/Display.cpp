@@ -3,6 +3,10 @@
 #include "engine/core/Screen.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -19,6 +23,21 @@ glm::ivec2 FittedToDesktop(Vec2 size) {
 /// SDL would try Wayland whatever the environment says, and that library complains on standard error.
 const char* DesktopDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+/// Keeps the GL drivers that a context loaded in memory until the process ends. Unloading them at every relaunch
+/// costs time and leaves what they allocated behind with nothing to account for it.
+void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, std::size_t, void*) {
+            const std::string_view path = module->dlpi_name;
+            const auto names = [path](std::string_view part) { return path.find(part) != std::string_view::npos; };
+            if (names("/dri/") || names("libgallium") || names("libEGL") || names("libGLES")) {
+                dlopen(module->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -51,6 +70,10 @@ Display::Display(const std::string& title) : m_video(false) {
 
 Display::~Display() = default;
 
+void Display::CheckDesktop() {
+    const Video desktop(false);
+}
+
 Bitmap Display::Capture() {
     m_graphics->DrawFrame();
     return m_graphics->ReadFrame();
@@ -69,6 +92,7 @@ void Display::Open(const std::string& title, glm::ivec2 size, std::uint32_t flag
                 &SDL_DestroyWindow};
     if (m_window) m_context = {SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext};
     if (!m_context) throw DisplayError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    PinGraphicsDrivers();
     m_graphics.emplace();
 }
 

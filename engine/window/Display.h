@@ -27,6 +27,9 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     ~Display();
+    /// Throws `DisplayError` when there is no display to open a window on, so that a program can say so before it
+    /// starts anything else.
+    static void CheckDesktop();
 
     Graphics& GetGraphics() { return *m_graphics; }
     SDL_Window* NativeWindow() const { return m_window.get(); }

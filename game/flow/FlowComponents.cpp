@@ -24,13 +24,19 @@
 #include "game/flow/levels/PoliceController.h"
 #include "game/flow/levels/VehicleBehaviour.h"
 #include "game/flow/levels/WPController.h"
+#include "game/flow/notifications/SampleNotifications.h"
 #include "game/flow/progress/CountDownManager.h"
 #include "game/flow/progress/LootBoxBehaviour.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/progress/MissionManager.h"
 #include "game/flow/progress/RocketLuckManager.h"
+#include "game/flow/samples/SdkSamples.h"
 #include "game/flow/shop/ItemManager.h"
 #include "game/flow/shop/ShopManager.h"
+#include "game/flow/startup/FacebokInit.h"
+#include "game/flow/startup/GameInitializer.h"
+#include "game/flow/startup/SlideLoadingControl.h"
+#include "game/flow/startup/SplashUIManager.h"
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
 #include "game/flow/tutorial/TutorialManager.h"
 #include "game/flow/utilities/ObjectPool.h"
@@ -61,6 +67,10 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Add<TargetUIManager, TargetItemElement, DistanceGUIManager, CoinManager, IndicatorManager,
                  TargetIndicatorView, UIEffects>();
     registry.Add<ObjectPool, WaitUtils, CameraBrainHelper, Fennow::Cameras::SimplifiedCameraBrainHelper>();
+    registry.Add<GameInitializer, ZandrelGames::GameUtilities::SplashUIManager, Controls::SlideLoadingControl,
+                 facebokInit>();
+    registry.Add<OrvexTest, VibratorTest,
+                 ZandrelGames::CrestelModule::LoadRandomPromoByButtonClickSample::LoadRandomlyByButtonClick>();
 
     RegisterAssetTypes<WeaponItem, ArmorItem, ArrowItem, CoinItem, WeaponLootBox, ArmorLootBox, CoinLootBox>();
 }

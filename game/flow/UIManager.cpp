@@ -230,6 +230,10 @@ void UIManager::ShowMap(Action onContinueClicked) {
     TopBar().Model().LevelIndicatorVisible.SetValue(false);
 }
 
+bool UIManager::MapShown() const {
+    return _mapView && _mapView->Object().IsActive();
+}
+
 void UIManager::HideMap() {
     _mapView->Object().SetActive(false);
     game::CameraManager::Instance()->SetGameState(game::CameraManager::GameState::PlayerTPS);

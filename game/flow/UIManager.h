@@ -55,6 +55,7 @@ public:
 
     void ShowMap(Action onContinueClicked);
     void HideMap();
+    bool MapShown() const;
 
 protected:
     void Awake() override;

@@ -100,6 +100,7 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Do("until screens=Map 2");
     Do("wait 3");
     EXPECT_EQ(State("coins"), coins);
+    EXPECT_THAT(Listed("texts"), Contains(Format("{0:n0}", coins))) << "the map shows the balance";
     EXPECT_EQ(disposals, 1);
     EXPECT_EQ(PinMarks(), "++@.......");
     Quit();

@@ -28,9 +28,17 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
 }
 
 ChildProcess::~ChildProcess() {
-    kill(m_id, SIGTERM);
-    waitpid(m_id, nullptr, 0);
+    if (!m_ended) kill(m_id, SIGTERM);
+    Wait();
     close(m_output);
+}
+
+int ChildProcess::Wait() {
+    if (m_ended) return m_status;
+    int status = 0;
+    m_ended = waitpid(m_id, &status, 0) == m_id;
+    m_status = m_ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return m_status;
 }
 
 std::string ChildProcess::ReadLine() const {

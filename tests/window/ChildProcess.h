@@ -17,9 +17,13 @@ public:
 
     /// Waits for a line of its standard output; empty if it ends first.
     std::string ReadLine() const;
+    /// Waits for it to end, and returns its exit status.
+    int Wait();
 
 private:
     pid_t m_id = 0;
+    bool m_ended = false;
+    int m_status = -1;
     int m_output = -1;
 };
 

@@ -32,7 +32,8 @@ TEST_F(WindowTest, ARealClickOnTheCloseButtonClosesTheDialog) {
 
     const VirtualDisplay display;
     const TemporaryFolder saves;
-    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
+    // With no sound output at all, as on a machine without a sound card: the game must go on silently.
+    const ChildProcess game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none",
                              engine::ProgramFolder() / "backblast", "--scene", "Gallery", "--data-dir", saves.Path()});
     const auto showsGreenButton = [&] {
         const int besideTheLabel = play["x"].AsInt() - play["w"].AsInt() * 2 / 5;
@@ -46,6 +47,16 @@ TEST_F(WindowTest, ARealClickOnTheCloseButtonClosesTheDialog) {
 
     display.Click(buttons.at("Widgets/Open")["x"].AsInt(), buttons.at("Widgets/Open")["y"].AsInt());
     EXPECT_TRUE(Eventually(showsGreenButton));
+}
+
+TEST(NoDisplayTest, TheGameSaysSoInOneLine) {
+    const TemporaryFolder saves;
+    ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c", R"(exec "$0" "$@" 2>&1)",
+                       engine::ProgramFolder() / "backblast", "--scene", "Gallery", "--data-dir", saves.Path()});
+    std::vector<std::string> lines;
+    for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine()) lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("backblast: there is no display to open a window on"));
+    EXPECT_EQ(game.Wait(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/ui/victory/VictoryModel.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/flow/hud/CoinManager.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/InventoryManager.h"
@@ -63,8 +64,11 @@ void VictoryModel::Pay() {
     game::InventoryManager::AddCoin(EarnedMoney.Value());
     game::InventoryManager::ShowBalance();
     PointUpdate();
+    // The map may already be up by then, and it shows the balance.
     WaitUtils::WaitAndDo(true, kCoinsLandedDelay, engine::WhileAlive(Screen(), [this] {
-                             ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+                             if (!Managers::UIManager::Instance()->MapShown()) {
+                                 ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+                             }
                              if (const Action action = std::exchange(closeAction, {})) action();
                          }));
 }

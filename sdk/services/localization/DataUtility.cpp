@@ -6,6 +6,8 @@
 
 #include <openssl/evp.h>
 
+#include <ranges>
+
 namespace ZandrelGames::Localization {
 
 namespace {
@@ -13,8 +15,16 @@ namespace {
 /// Language codes by column.
 using Columns = std::map<std::size_t, std::string>;
 
+bool NamesALanguage(const std::vector<std::string>& cells, const std::vector<Locale>& locales) {
+    return std::ranges::any_of(cells | std::views::drop(1), [&locales](const std::string& cell) {
+        return std::ranges::count(locales, cell, &Locale::name) > 0;
+    });
+}
+
+/// None for a line that names no language: the header comes later.
 Columns ReadHeader(const std::vector<std::string>& cells, const std::vector<Locale>& locales) {
     Columns columns;
+    if (!NamesALanguage(cells, locales)) return columns;
     for (std::size_t column = 1; column < cells.size(); ++column) {
         const auto locale = std::ranges::find(locales, cells[column], &Locale::name);
         if (locale == locales.end()) {

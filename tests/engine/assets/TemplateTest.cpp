@@ -50,6 +50,8 @@ struct HeavyTurret : Plated, Turret {};
 
 namespace {
 
+using namespace std::string_literals;
+
 class TemplateTest : public tests::EngineTest {
 protected:
     void OnLaunch() override {
@@ -121,9 +123,17 @@ TEST_F(TemplateTest, AFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {
 }
 
 TEST_F(TemplateTest, ANameThatLeavesTheAssetFoldersFindsNothing) {
+    WriteAsset("Loot/Base.json", R"({"coins": 5})");
     EXPECT_TRUE(Template::Find("Gun"));
-    EXPECT_FALSE(Template::Find("../assets/Gun"));
-    EXPECT_FALSE(Template::Find((m_folder.Path() / "assets/Gun").string()));
+    EXPECT_TRUE(Assets::Find<Loot>("Loot/Base"));
+    // Each of these would reach a file that is there.
+    for (const std::string& way : {"../assets/"s, "Loot/../"s, (m_folder.Path() / "assets").string() + "/"}) {
+        SCOPED_TRACE(way);
+        EXPECT_FALSE(Template::Find(way + "Gun"));
+        EXPECT_FALSE(Assets::Find<Loot>(way + "Loot/Base"));
+        EXPECT_FALSE(Assets::ReadBytes(way + "Gun.json"));
+        EXPECT_THAT(Assets::List(way + "Loot"), testing::IsEmpty());
+    }
 }
 
 TEST_F(TemplateTest, DataAssetsExtendOneAnotherAndAreSharedUntilUnused) {

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/input/BackKeyShield.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,6 +30,24 @@ TEST_F(InputTest, TheSameShareOfAnyScreenGivesTheSameAxis) {
         RunFrames(1);
         EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 27);
     }
+}
+
+TEST_F(InputTest, AShieldSwallowsTheBackKeyWhileItStandsAndNothingElse) {
+    std::optional<BackKeyShield> shield(std::in_place);
+    InputFeed::SetKey(Key::Back, true);
+    InputFeed::SetKey(Key::D, true);
+    RunFrames(1);
+    EXPECT_FALSE(Input::WasPressed(Key::Back));
+    EXPECT_EQ(Input::Axis("Horizontal"), 1);
+
+    InputFeed::SetKey(Key::Back, false);
+    shield.reset();
+    RunFrames(1);
+    InputFeed::SetKey(Key::Back, true);
+    InputFeed::SetKey(Key::Left, true);
+    RunFrames(1);
+    EXPECT_TRUE(Input::WasPressed(Key::Back));
+    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "left and right cancel out";
 }
 
 }  // namespace

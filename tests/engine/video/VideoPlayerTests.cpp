@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +82,24 @@ TEST_F(VideoPlayerTest, WhatIsNoVideoIsReportedOnce) {
         EXPECT_THAT(m_errors, testing::ElementsAre(testing::HasSubstr(url))) << url;
     }
     EXPECT_EQ(m_prepared, 0);
+}
+
+TEST_F(VideoPlayerTest, AScreenShowsThePicturesOnItsImageEachTimeItIsShown) {
+    SceneObject& screen = Build(R"({"components": {
+        "RawImage": {},
+        "VideoPlayer": {"url": "Videos/Promo.mp4", "playOnAwake": true},
+        "VideoScreen": {"player": ".", "image": "."}}})");
+    const auto picture = [&screen] { return screen.GetComponent<RawImage>()->GetTexture(); };
+    for (int showing = 0; showing < 2; ++showing) {
+        RunFrames(3);
+        ASSERT_TRUE(picture()) << showing;
+        EXPECT_EQ(picture()->Size(), Vec2(480, 272));
+        const Bitmap shown = picture()->Pixels();
+        RunFor(1);
+        EXPECT_NE(picture()->Pixels().bytes, shown.bytes) << showing;
+        screen.SetActive(false);
+        screen.SetActive(true);
+    }
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(KoppleTest, OpensTheStoresOfAnIndependentWriter) {
                             InventoryEntry{"zv-noads-dataitem", 1}));
 
     const auto ads = OpenVector("ads");
+    EXPECT_FALSE(ads->Get("FirstSession", true));
     EXPECT_EQ(ads->Get<double>("CumulativeRevenue"), 0.125);
     EXPECT_EQ(ads->Get<int>("RewardedImpressionCount"), 3);
     EXPECT_EQ(ads->Get<DateTime>("InterstitialAdNextShowTime"), kVectorDate);
@@ -253,6 +254,19 @@ TEST_F(KoppleTest, AnUnreadableFileIsKeptToo) {
     Kopple::PersistentPath("store", CountErrors(), true)->Set("coins", 1);
     EXPECT_EQ(m_corruptions, 1);
     EXPECT_EQ(engine::ReadFile(DataPath() / "store.kopple.corrupted"), "garbage");
+}
+
+TEST_F(KoppleTest, AFileThatCouldNotBeWrittenIsLeftWhole) {
+    const auto store = Kopple::PersistentPath("store", CountErrors(), true);
+    store->Set("coins", 1);
+    std::filesystem::create_symlink("/dev/full", DataPath() / "store.kopple.tmp");
+    store->Set("coins", 2);
+    EXPECT_EQ(CountLogged("KopplePersistentPath.Save() operation raised an error."), 1);
+    EXPECT_EQ(store->Get<int>("coins"), 2);
+    EXPECT_EQ(Kopple::PersistentPath("store", CountErrors(), false)->Get<int>("coins"), 1);
+    store->Save();
+    EXPECT_EQ(Kopple::PersistentPath("store", CountErrors(), false)->Get<int>("coins"), 2);
+    EXPECT_EQ(m_corruptions, 0);
 }
 
 TEST_F(KoppleTest, OneTextReferredToEverywhereCannotFillTheMemory) {

@@ -1,0 +1,145 @@
+#include "platform/standins/android/NotificationsStandIn.h"
+#include "sdk/analytics/remoteconfig/Solvane.h"
+#include "sdk/services/notifications/Pendra.h"
+#include "tests/support/SdkTest.h"
+
+namespace {
+
+using namespace ZandrelGames::PendraModule;
+using engine::DateTime;
+using engine::TimeSpan;
+using ZandrelGames::FailureReason;
+using ZandrelGames::InitializationResult;
+
+/// On a device that asks the player before it shows notifications. The test's clock starts at 12:00.
+class PendraTest : public tests::SdkTest {
+protected:
+    PendraTest() { Override("Config/SolvaneConfig", R"({"Enabled": false})"); }
+
+    void PlayerAnswers(std::string_view permission, float delay = 0.05f) {
+        Override("Config/StandIns",
+                 engine::ToJson(engine::ValueMap{
+                     {"notificationPermission", std::string(permission)},
+                     {"vendors", engine::ValueMap{{"notifications", engine::ValueMap{{"delay", delay}}}}}}));
+        Quit();
+        std::filesystem::remove_all(DataPath());  // a new device, which has not asked yet
+        Launch();
+    }
+
+    std::optional<InitializationResult> StartPendra(float seconds = 30) {
+        Start(ZandrelGames::SolvaneModule::Solvane::Instance());
+        return Start(Pendra::Instance(), seconds);
+    }
+
+    static Notification At(int id, int hour, int minute) {
+        return {.Id = id,
+                .Title = "Back to the front",
+                .Body = "Your rockets are ready.",
+                .DeliveryDate = DateTime(2026, 1, 15, hour, minute)};
+    }
+
+    static std::vector<int> ScheduledIds() {
+        std::vector<int> ids;
+        for (const Notification& each : Pendra::ScheduledNotifications()) ids.push_back(each.Id);
+        return ids;
+    }
+};
+
+TEST_F(PendraTest, AwaitsThePlayersAnswerAndAlwaysReports) {
+    const struct {
+        const char* answer;
+        InitializationResult later;
+    } cases[] = {
+        {"Allowed", InitializationResult::Initialized},
+        {"Denied", InitializationResult::FailedToInitialize},
+        {"DeniedDontAskAgain", InitializationResult::FailedToInitialize},
+    };
+    for (const auto& [answer, later] : cases) {
+        PlayerAnswers(answer, 5);
+        EXPECT_EQ(StartPendra(4), std::nullopt) << answer << ": the question is still open";
+        EXPECT_EQ(StartPendra(), InitializationResult::Initialized) << answer << ": asked, it goes on";
+        Relaunch();
+        EXPECT_EQ(StartPendra(), later) << answer << " at the next launch";
+        EXPECT_EQ(Pendra::Instance().FailureReason(),
+                  later == InitializationResult::Initialized ? FailureReason::Unknown : FailureReason::Disabled);
+    }
+    EXPECT_EQ(CallsTo("notifications", "RequestPermission").size(), 3u);
+
+    PlayerAnswers("NotificationsBlockedForApp");
+    EXPECT_EQ(StartPendra(1), InitializationResult::FailedToInitialize);
+    EXPECT_EQ(Pendra::Instance().FailureReason(), FailureReason::Disabled);
+}
+
+TEST_F(PendraTest, SchedulesOnlyWithinTheDeliveryHours) {
+    PlayerAnswers("Allowed");
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    for (Notification each : {At(1, 7, 0), At(2, 22, 0), At(3, 6, 59), At(4, 22, 1)}) {
+        Pendra::ScheduleNotification(each, false);
+    }
+    EXPECT_THAT(ScheduledIds(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(CountLogged("Notification 3 won't be scheduled due to invalid delivery date"), 1);
+    EXPECT_TRUE(Pendra::ValidateNotification(At(2, 22, 0)));
+    EXPECT_FALSE(Pendra::ValidateNotification(At(4, 22, 1)));
+
+    Notification later = At(5, 0, 0);
+    later.DeliveryInterval = TimeSpan::FromHours(2);
+    Pendra::ScheduleNotification(later, false);
+    EXPECT_EQ(later.DeliveryDate.Hour(), 14);
+    Pendra::ScheduleNotification(later, false);
+    EXPECT_THAT(ScheduledIds(), testing::ElementsAre(1, 2, 5, 5));
+    Pendra::CancelNotification(5);
+    EXPECT_THAT(ScheduledIds(), testing::ElementsAre(1, 2));
+
+    Relaunch();
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    EXPECT_THAT(ScheduledIds(), testing::ElementsAre(1, 2)) << "kept in the store";
+}
+
+TEST_F(PendraTest, DoesNothingBeforeItIsReady) {
+    Notification early = At(1, 13, 0);
+    Pendra::ScheduleNotification(early, false);
+    EXPECT_TRUE(CallsTo("notifications", "Send").empty());
+    EXPECT_TRUE(Pendra::ScheduledNotifications().empty());
+}
+
+TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
+    PlayerAnswers("Allowed");
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    Notification gift = At(7, 12, 1);
+    gift.ExtraData = Notification::NotificationEventData{"gift_opened", {{"notification_id", 7}}}.ToJson();
+    Pendra::ScheduleNotification(gift, true);
+    RunFor(61);
+    ASSERT_TRUE(platform::NotificationsStandIn::Tap(7));
+
+    std::vector<std::pair<int, std::string>> clicks;
+    const auto listen = [&clicks] {
+        Pendra::NotificationClicked().Add(
+            [&clicks](int id, const std::string& data) { clicks.emplace_back(id, data); });
+    };
+    Relaunch();
+    listen();
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    for (int i = 0; i < 2; ++i) {
+        engine::Application::SetFocused(false);
+        RunFrames(2);
+        engine::Application::SetFocused(true);
+        RunFrames(2);
+    }
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].first, 7);
+    EXPECT_EQ(clicks[0].second, gift.ExtraData);
+    EXPECT_EQ(CountLogged("gift_opened doesn't exist in MiraboEvents."), 1);
+}
+
+TEST_F(PendraTest, DescribesARecordLineByLine) {
+    Notification daily = At(3, 7, 5);
+    daily.ShowInForeground = true;
+    daily.RepeatInterval = TimeSpan::FromDays(1);
+    daily.ExtraData = "{}";
+    EXPECT_EQ(daily.ToString(),
+              "ID: 3\nTitle: Back to the front\nSubtitle: \nBody: Your rockets are ready.\nSmallIcon: \nLargeIcon: \n"
+              "ShowInForeground: True\nDeliveryDate: 01/15/2026 07:05:00\nRepeatInterval: 1:00:00:00.0000000\n"
+              "DeliveryInterval: \nExtraData: {}");
+}
+
+}  // namespace
