@@ -88,6 +88,8 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
     const Vec3 avatar = PlayerController::Instance()->Object().Position();
     std::vector<std::pair<Ref<Flight::IMoverBullet>, Vec3>> lastSeen;
     std::vector<float> misses;
+    std::vector<float> launches;
+    std::vector<float> flights;
     const auto followMissiles = [&] {
         for (const auto missile : engine::FindAllOfType<Flight::IMoverBullet>()) {
             const auto seen = std::ranges::find(lastSeen, missile, &decltype(lastSeen)::value_type::first);
@@ -95,6 +97,7 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
                 seen->second = missile->Object().Position();
             } else {
                 lastSeen.emplace_back(missile, missile->Object().Position());
+                launches.push_back(Time::Now());
             }
         }
         for (auto seen = lastSeen.begin(); seen != lastSeen.end();) {
@@ -104,13 +107,16 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
             }
             if (misses.empty()) Frame("jet-missile-hit");
             misses.push_back(glm::distance(seen->second, avatar));
+            flights.push_back(Time::Now() - launches.at(misses.size() - 1));
             seen = lastSeen.erase(seen);
         }
         return misses.size() == 2;
     };
     ASSERT_TRUE(m_driver->RunUntil(followMissiles, 15)) << misses.size() << " ended, " << lastSeen.size() << " flying, "
                                                         << flight->weapons.MissileAmmo << " on the rails";
-    EXPECT_THAT(misses, testing::Each(testing::Lt(10)));
+    // The first strikes the avatar; each ends where it meets something, well before its life is over.
+    EXPECT_LT(misses.front(), 4);
+    EXPECT_THAT(flights, testing::Each(testing::Lt(4)));
     EXPECT_EQ(flight->weapons.MissileAmmo, 0);
 
     ASSERT_TRUE(m_driver->RunUntil(inMode(FlightAI::Mode::Land), 20));
