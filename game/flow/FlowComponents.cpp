@@ -29,6 +29,7 @@
 #include "game/flow/progress/LootBoxBehaviour.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/progress/MissionManager.h"
+#include "game/flow/progress/RateUsReviewController.h"
 #include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/samples/SdkSamples.h"
 #include "game/flow/shop/ItemManager.h"
@@ -61,7 +62,7 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Add<Level, BonusLevel, EnemyController, EnemyCarController, EndOfLine, PoliceController, VehicleController,
                  WPController, WayPointController, PathController, Miscellaneous::GenerateLevelList>();
     registry.Add<ShopManager, ItemManager, LootBoxManager, LootBoxBehaviour, Managers::CountDownManager>();
-    registry.Add<MissionManager, RocketLuckManager>();
+    registry.Add<MissionManager, RocketLuckManager, RateUsReviewController>();
     registry.Add<Managers::TutorialManager, ArcherTutorialBehaviour>();
     registry.Add<AudioManager, ButtonAudio, MusicSettings, HitObjectManager, LocalizationManager>();
     registry.Add<TargetUIManager, TargetItemElement, DistanceGUIManager, CoinManager, IndicatorManager,
