@@ -6,24 +6,13 @@
 #include "game/enemies/waves/EnemyManager.h"
 #include "tests/scenarios/FieldTest.h"
 
-#include <cstdlib>
 
 namespace tests {
 namespace {
 
 using namespace game;
 using Flight::FlightAI;
-
-class AircraftTest : public FieldTest {
-protected:
-    /// Draws from now on, when BACKBLAST_FRAMES names a folder for frames that a person may look at.
-    void Watch() {
-        if (std::getenv("BACKBLAST_FRAMES")) Do("render on");
-    }
-    void Frame(std::string_view name) {
-        if (const char* folder = std::getenv("BACKBLAST_FRAMES")) Do(Format("screenshot {0}/{1}.png", folder, name));
-    }
-};
+using AircraftTest = FieldTest;
 
 std::string Patrol(std::string_view name, const std::vector<Vec3>& points) {
     std::string children;

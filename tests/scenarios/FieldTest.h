@@ -22,6 +22,11 @@ protected:
     /// The live soldiers, besides the sentry.
     static int Soldiers();
     static int Destroyed(game::TargetUIs kind);
+
+    /// Draws every frame from now on, when BACKBLAST_FRAMES names a folder for frames that a person may look at.
+    void Watch();
+    /// Writes the frame shown to that folder, as NAME.png.
+    void Frame(std::string_view name);
 };
 
 }  // namespace tests

@@ -33,8 +33,11 @@ TEST_P(EitherWeaponTest, ABarrelKillsItsNeighboursButOnlyARoundDetonatesIt) {
          At("Spawners/Rifleman", {-3, 0, 1}) + "," + At("Spawners/Rifleman", {-6, 0, 10}));
     const auto barrel = Find("Barrel")->GetComponent<ExplosionObjects>();
     const auto neighbour = Find("FuelTank")->GetComponent<ExplosionObjects>();
+    Watch();
+    Frame(Format("barrel-{0}-before", GetParam()));
 
     ShootAt("Barrel");
+    Frame(Format("barrel-{0}-after", GetParam()));
     EXPECT_EQ(Soldiers(), 0);
     EXPECT_EQ(barrel->isExploded, !IsRocket());
     EXPECT_EQ(Models::PlayerData::ArrowExplosionShotCount(), 1);

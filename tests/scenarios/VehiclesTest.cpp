@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, EnemyVehicleTest,
 
 TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
     Play("", R"({"rotation": [0, 30, 0], "children": [)" + At(GetParam().path) + "]}");
+    Watch();
     const Ref<SceneObject> piece = Find("Pieces")->Child(0);
     const Vec3 before = piece->Position();
 
@@ -40,8 +41,10 @@ TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
     EXPECT_FALSE(IsLoose(piece));
     EXPECT_EQ(Soldiers(), GetParam().riders);
 
+    Frame(Format("vehicle-{0}", engine::EnumName(GetParam().row)));
     Shoot("Rocket", "vehicle");
     Do("wait 3");
+    Frame(Format("vehicle-{0}-wrecked", engine::EnumName(GetParam().row)));
     EXPECT_EQ(Destroyed(GetParam().row), 1);
     EXPECT_EQ(Soldiers(), 0);
     EXPECT_GT(glm::distance(piece->Position(), before), 2);
@@ -49,6 +52,7 @@ TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
 
 TEST_F(VehiclesTest, OnlyARocketOnACivilianCarLosesTheLevel) {
     Play(At("Vehicles/CivilianCar"));
+    Watch();
     Shoot("Sniper", "civilian");
     Do("wait 3");
     EXPECT_THAT(Listed("screens"), testing::Not(Contains("Defeat")));
@@ -57,6 +61,7 @@ TEST_F(VehiclesTest, OnlyARocketOnACivilianCarLosesTheLevel) {
     Do("until screens=Defeat 5");
     Do("wait 1");
     EXPECT_THAT(Listed("texts"), Contains("Civilian Harm Prohibited!"));
+    Frame("civilian-defeat");
 }
 
 TEST_F(VehiclesTest, AJeepCarriesItsRiderUntilADetonationWrecksIt) {
@@ -77,6 +82,7 @@ TEST_F(VehiclesTest, AJeepCarriesItsRiderUntilADetonationWrecksIt) {
 
 TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
     Play(At("Hazards/Crate", {-4, 0, 0}), R"({"template": "Templates/Vehicles/Tank", "rotation": [0, 90, 0]})");
+    Watch();
     const Ref<SceneObject> turret = Find("Turret");
     const Ref<SceneObject> muzzle = Find("FirePoint");
     const auto timesOfShells = [this](float seconds) {
@@ -95,6 +101,7 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
 
     Shoot("Sniper", "Turret");
     const std::vector<float> times = timesOfShells(12);
+    Frame("tank-firing");
     ASSERT_GE(times.size(), 3);
     EXPECT_NEAR(times[1] - times[0], 3, 0.1f);
     EXPECT_NEAR(times[2] - times[1], 3, 0.1f);
@@ -104,6 +111,7 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
     Shoot("Rocket", "vehicle");
     EXPECT_TRUE(turret->GetComponent<TankController>()->m_isDead);
     EXPECT_TRUE(IsLoose(turret));
+    Frame("tank-dead");
     EXPECT_THAT(timesOfShells(7), testing::IsEmpty());
 }
 
@@ -170,12 +178,15 @@ TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
         return models;
     };
     const auto fresh = census();
+    Watch();
+    Frame("retry-before");
 
     Shoot("Sniper", "explosive");
     ASSERT_TRUE(m_driver->RunUntil([] { return bool(engine::FindOfType<EnemyBullet>()); }, 10));
     Shoot("Rocket", "civilian");
     Do("until screens=Defeat 5");
     Do("advance");
+    Frame("retry-after");
     EXPECT_EQ(census(), fresh);
 }
 
