@@ -58,8 +58,8 @@ TEST_F(AircraftTest, AHelicopterPatrolsAttacksWhenAlertedAndFallsToARocket) {
 }
 
 TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRunsLow) {
-    Play(Patrol("Circuit", {{-30, 25, 10}, {30, 25, 10}}) + "," +
-         R"({"template": "Templates/Aircraft/Jet", "active": false, "position": [-8, 0.3, -12],
+    Play(Patrol("Circuit", {{-14, 25, 30}, {14, 25, 30}}) + "," +
+         R"({"template": "Templates/Aircraft/Jet", "active": false, "position": [-3, 0.3, -12],
              "components": {"FlightAI": {"targetSet": {"TargetTag": "Player"}, "Fuel": {"UnlimitFuel": false, "Fuel": 32}}}})");
     Watch();
     const Ref<SceneObject> jet = Find("Props")->FindChild("Jet");
