@@ -26,7 +26,6 @@ std::string Patrol(std::string_view name, const std::vector<Vec3>& points) {
 TEST_F(AircraftTest, AHelicopterPatrolsAttacksWhenAlertedAndFallsToARocket) {
     Play(Patrol("Beat", {{-14, 16, 30}, {14, 16, 30}}) + "," + At("Hazards/Crate", {-8, 0, -14}),
          R"({"template": "Templates/Aircraft/Helicopter", "position": [-14, 16, 30], "rotation": [0, 90, 0]})");
-    Watch();
     const Ref<SceneObject> helicopter = Find("Helicopter");
     const auto flight = helicopter->GetComponent<FlightAI>();
     ASSERT_TRUE(flight);
@@ -61,7 +60,6 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
     Play(Patrol("Circuit", {{-14, 25, 30}, {14, 25, 30}}) + "," +
          R"({"template": "Templates/Aircraft/Jet", "active": false, "position": [-3, 0.3, -12],
              "components": {"FlightAI": {"targetSet": {"TargetTag": "Player"}, "Fuel": {"UnlimitFuel": false, "Fuel": 32}}}})");
-    Watch();
     const Ref<SceneObject> jet = Find("Props")->FindChild("Jet");
     jet->SetActive(true);
     const auto flight = jet->GetComponent<FlightAI>();
@@ -126,7 +124,6 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
                 "Damage": {"Health": 20, "Explode": "Templates/Effects/VehicleExplosion"}}},
             {"template": "Templates/Aircraft/Parts/HomingMissile", "active": false, "position": [-20, 10, 10],
              "components": {"HomingMissile": {"targetTag": "Drone"}}})");
-    Watch();
     const Ref<SceneObject> drone = Find("Drone");
     Find("Props")->FindChild("HomingMissile")->SetActive(true);
     Do("wait 0.05");

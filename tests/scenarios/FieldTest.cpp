@@ -13,6 +13,7 @@ void FieldTest::Play(std::string_view props, std::string_view wave) {
                                         std::string(props) + R"(]}, "Wave": {"children": [)" + std::string(wave) +
                                         "]}}}");
     PlayLevel("Trial");
+    Watch();
 }
 
 void FieldTest::Shoot(std::string_view weapon, std::string_view target) {

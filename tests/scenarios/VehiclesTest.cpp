@@ -33,7 +33,6 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, EnemyVehicleTest,
 
 TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
     Play("", R"({"rotation": [0, 30, 0], "children": [)" + At(GetParam().path) + "]}");
-    Watch();
     const Ref<SceneObject> piece = Find("Pieces")->Child(0);
     const Vec3 before = piece->Position();
 
@@ -52,7 +51,6 @@ TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
 
 TEST_F(VehiclesTest, OnlyARocketOnACivilianCarLosesTheLevel) {
     Play(At("Vehicles/CivilianCar"));
-    Watch();
     Shoot("Sniper", "civilian");
     Do("wait 3");
     EXPECT_THAT(Listed("screens"), testing::Not(Contains("Defeat")));
@@ -82,7 +80,6 @@ TEST_F(VehiclesTest, AJeepCarriesItsRiderUntilADetonationWrecksIt) {
 
 TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
     Play(At("Hazards/Crate", {-4, 0, 0}), R"({"template": "Templates/Vehicles/Tank", "rotation": [0, 90, 0]})");
-    Watch();
     const Ref<SceneObject> turret = Find("Turret");
     const Ref<SceneObject> muzzle = Find("FirePoint");
     const auto timesOfShells = [this](float seconds) {
@@ -178,7 +175,6 @@ TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
         return models;
     };
     const auto fresh = census();
-    Watch();
     Frame("retry-before");
 
     Shoot("Sniper", "explosive");
