@@ -6,7 +6,6 @@
 #include "game/enemies/waves/EnemyManager.h"
 #include "tests/scenarios/FieldTest.h"
 
-
 namespace tests {
 namespace {
 
