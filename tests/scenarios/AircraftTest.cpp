@@ -135,5 +135,27 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
     EXPECT_FALSE(missile->isFollowingTarget);
 }
 
+using FlightDemoTest = ScenarioTest;
+
+TEST_F(FlightDemoTest, TheAircraftHuntTheGroundUnitsAndABomberDropsItsRack) {
+    m_options.scene = "Flight";
+    Launch();
+    Do("wait 0.1");
+    const Ref<SceneObject> rack = engine::FindByName("Bomber")->FindChild("Bombs");
+    const Ref<SceneObject> tank = engine::FindByName("GroundTank");
+    const Vec3 start = tank->Position();
+    const auto bombs = [] {
+        return std::ranges::count_if(engine::FindAllOfType<Flight::IMoverBullet>(),
+                                     [](const auto round) { return round->type == Flight::IMoverBullet::Type::Bomb; });
+    };
+    ASSERT_TRUE(m_driver->RunUntil([&] { return bombs() > 0; }, 60));
+    EXPECT_FALSE(rack->Child(0).IsActive() && rack->Child(1).IsActive());
+    EXPECT_TRUE(!tank || glm::distance(tank->Position(), start) > 5);
+
+    // Each bomb ends where it meets the ground or what stands on it, well before its life is over.
+    EXPECT_TRUE(m_driver->RunUntil([&] { return bombs() == 0; }, 8));
+    EXPECT_EQ(State("errors"), 0);
+}
+
 }  // namespace
 }  // namespace tests
