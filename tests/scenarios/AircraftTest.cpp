@@ -121,7 +121,7 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
                 "MeshRenderer": {"model": "Models/Hazards/Bullseye"}, "BoxCollider": {"size": 1.5},
                 "Rigidbody": {"useGravity": false, "isKinematic": false},
                 "Damage": {"Health": 20, "Explode": "Templates/Effects/VehicleExplosion"}}},
-            {"template": "Templates/Aircraft/Parts/HomingMissile", "active": false, "position": [-20, 10, 10],
+            {"template": "Templates/Aircraft/Parts/HomingMissile", "active": false, "position": [-12, 8, 14],
              "components": {"HomingMissile": {"targetTag": "Drone"}}})");
     const Ref<SceneObject> drone = Find("Drone");
     Find("Props")->FindChild("HomingMissile")->SetActive(true);
@@ -129,6 +129,7 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
     const auto missile = engine::FindOfType<Flight::HomingMissile>();
     ASSERT_TRUE(missile);
     EXPECT_EQ(missile->target, drone);
+    Do("wait 0.3");
     Frame("homing-flight");
     EXPECT_TRUE(m_driver->RunUntil([&] { return !drone; }, 10));
     Frame("homing-hit");

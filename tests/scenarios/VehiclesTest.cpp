@@ -110,6 +110,7 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
     EXPECT_TRUE(IsLoose(turret));
     Frame("tank-dead");
     EXPECT_THAT(timesOfShells(7), testing::IsEmpty());
+    Frame("tank-wreck");
 }
 
 TEST_F(VehiclesTest, ABuggyDrivesItsRound) {
