@@ -6,6 +6,7 @@
 #include "game/combat/receivers/Hit_Car.h"
 #include "game/enemies/tanks/EnemyBullet.h"
 #include "game/enemies/tanks/TankController.h"
+#include "game/flow/levels/LevelManager.h"
 #include "tests/scenarios/FieldTest.h"
 
 namespace tests {
@@ -168,7 +169,9 @@ TEST_F(VehiclesTest, ARoundInItsEngineBringsAHelicopterDownAtItsSpeed) {
 
 TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
     Play(At("Hazards/BarrelStack", {-3, 0, 0}) + "," + At("Vehicles/CivilianCar", {10, 0, 0}) + "," +
-             At("Hazards/Crate", {-8, 0, -3}) + "," + At("Vehicles/Buggy", {12, 0, 8}),
+             At("Hazards/Crate", {-8, 0, -3}) + "," + At("Vehicles/Buggy", {12, 0, 8}) + "," +
+             R"({"name": "Loose crate", "template": "Templates/Hazards/Crate", "position": [-12, 0, 4],
+                 "components": {"Hit_Box": {"setMainParent": true}}})",
          At("Vehicles/Jeep", {2, 0, 6}) + "," + At("Vehicles/Tank", {0, 0, 30}));
     const auto census = [] {
         std::map<std::string, int> models;
@@ -176,6 +179,8 @@ TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
         return models;
     };
     const auto fresh = census();
+    // A box that leaves its place in the props still belongs to the level.
+    EXPECT_TRUE(Find("Loose crate")->Parent() == Managers::LevelManager::LevelObject());
     Frame("retry-before");
 
     Shoot("Sniper", "explosive");
