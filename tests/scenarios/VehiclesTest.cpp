@@ -149,6 +149,17 @@ TEST_F(VehiclesTest, ABuggyShedsItsPartsStageByStageAndExplodesOnce) {
     for (const auto& [part, color] : stages) EXPECT_FALSE(part);
 }
 
+TEST_F(VehiclesTest, ARocketCostsABuggyNoMoreThanARound) {
+    Play(At("Vehicles/Buggy"));
+    const auto buggy = Find("Buggy")->GetComponent<Hit_Car>();
+    const int full = buggy->health;
+    Shoot("Rocket", "Buggy");
+    EXPECT_EQ(buggy->health, full - 10);
+    EXPECT_TRUE(IsLoose(Find("Wing")));
+    EXPECT_TRUE(buggy->arrow->IsActive());
+    EXPECT_TRUE(buggy->GetComponent<engine::CarController>()->IsEnabled());
+}
+
 TEST_F(VehiclesTest, ARoundInItsEngineBringsAHelicopterDownAtItsSpeed) {
     Play(R"({"name": "Lane", "components": {"WaypointPath": {"points": [[-8, 8, 0], [60, 8, 0]]}}})", R"({
         "components": {"PathMover": {"path": "Lane", "speed": 1}},
