@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/enemies/flight/FlightAI.h"
@@ -156,6 +157,16 @@ TEST_F(FlightDemoTest, TheAircraftHuntTheGroundUnitsAndABomberDropsItsRack) {
     // Each bomb ends where it meets the ground or what stands on it, well before its life is over.
     EXPECT_TRUE(m_driver->RunUntil([&] { return bombs() == 0; }, 8));
     EXPECT_EQ(State("errors"), 0);
+}
+
+TEST_F(FlightDemoTest, SpaceLeavesTheDemoForTheFirstScene) {
+    m_options.scene = "Flight";
+    Launch();
+    Do("wait 1");
+    EXPECT_EQ(State("scene"), "Flight");
+    for (const bool down : {true, false}) engine::InputFeed::SetKey(engine::Key::Space, down);
+    Do("wait 0.5");
+    EXPECT_EQ(State("scene"), "Splash");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/flight/DemoCameras.h"
 #include "game/enemies/flight/FlightAI.h"
@@ -202,6 +203,50 @@ TEST_F(FlightTest, TheChaseCameraSettlesBehindAndAboveOnAFixedHeading) {
     EXPECT_NEAR(eye.Position().x, 20, 0.05f);
     EXPECT_NEAR(eye.Position().y, 15, 0.05f);
     EXPECT_NEAR(eye.Position().z, -5, 0.05f);
+}
+
+TEST_F(FlightTest, TheDemoTurretTurnsToTheNearestTaggedTargetInRangeAndFiresOnceLinedUp) {
+    Build(R"({"name": "Far", "tag": "Drone", "position": [0, 0, 150]})");
+    Build(R"({"name": "Near", "tag": "Drone", "position": [30, 0, 30]})");
+    Build(R"({"name": "Untagged", "position": [-5, 0, 5]})");
+    SceneObject& turret = Build(R"({"name": "Flak", "components": {"AILook": {"TargetTag": ["Drone"], "Range": 80,
+        "FireRate": 0.5, "Bullet": "Templates/Aircraft/Parts/Tracer"}}})");
+    RunFrames(1);
+    EXPECT_EQ(Count("Bullet"), 0);
+
+    RunFor(3);
+    EXPECT_LT(engine::Angle(turret.Forward(), Vec3{1, 0, 1}), 5);
+    const int fired = Count("Bullet");
+    EXPECT_GE(fired, 1);
+    RunFor(1);
+    EXPECT_GT(Count("Bullet"), fired);
+}
+
+TEST_F(FlightTest, TheOrbitCameraTurnsWithTheDragAndZoomsWithinItsLimits) {
+    SceneObject& model = Build(R"({"name": "Model", "position": [0, 2, 0]})");
+    SceneObject& eye =
+        Build(R"({"components": {"OrbitCamera": {"distance": 20, "distanceMin": 5, "distanceMax": 30}}})");
+    eye.GetComponent<OrbitCamera>()->target = model;
+    RunFor(3);
+    EXPECT_NEAR(glm::distance(eye.Position(), Vec3(0, 2, 0)), 20, 0.05f);
+    const Vec3 before = eye.Position();
+
+    engine::InputFeed::MovePointer({100, 100});
+    engine::InputFeed::SetKey(engine::Key::Pointer, true);
+    RunFrames(1);
+    engine::InputFeed::MovePointer({300, 100});
+    RunFrames(1);
+    engine::InputFeed::SetKey(engine::Key::Pointer, false);
+    RunFrames(1);
+    EXPECT_GT(glm::distance(eye.Position(), before), 1);
+    EXPECT_NEAR(eye.Position().y, before.y, 0.05f);
+
+    for (int notch = 0; notch < 10; ++notch) {
+        engine::InputFeed::Scroll(-1);
+        RunFrames(1);
+    }
+    RunFor(3);
+    EXPECT_NEAR(glm::distance(eye.Position(), Vec3(0, 2, 0)), 30, 0.05f);
 }
 
 }  // namespace
