@@ -205,6 +205,18 @@ TEST_F(FlightTest, TheChaseCameraSettlesBehindAndAboveOnAFixedHeading) {
     EXPECT_NEAR(eye.Position().z, -5, 0.05f);
 }
 
+TEST_F(FlightTest, TheChaseCameraTurnsTheShorterWayRound) {
+    SceneObject& plane = Build(R"({"name": "Plane", "position": [0, 10, 0]})");
+    SceneObject& eye = Build(R"({"position": [0, 15, -10], "components": {"Flight.CameraFollow": {}}})");
+    eye.GetComponent<CameraFollow>()->target = plane;
+    // From 10 degrees to 0 is 350 degrees one way round and 10 the other.
+    eye.SetEulerAngles({0, 10, 0});
+    RunFrames(1);
+    const float heading = engine::DeltaAngle(0, eye.EulerAngles().y);
+    EXPECT_GT(heading, 0);
+    EXPECT_LT(heading, 10);
+}
+
 TEST_F(FlightTest, TheDemoTurretTurnsToTheNearestTaggedTargetInRangeAndFiresOnceLinedUp) {
     Build(R"({"name": "Far", "tag": "Drone", "position": [0, 0, 150]})");
     Build(R"({"name": "Near", "tag": "Drone", "position": [30, 0, 30]})");
