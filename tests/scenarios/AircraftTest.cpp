@@ -146,16 +146,27 @@ TEST_F(FlightDemoTest, TheAircraftHuntTheGroundUnitsAndABomberDropsItsRack) {
     const Ref<SceneObject> rack = engine::FindByName("Bomber")->FindChild("Bombs");
     const Ref<SceneObject> tank = engine::FindByName("GroundTank");
     const Vec3 start = tank->Position();
-    const auto bombs = [] {
-        return std::ranges::count_if(engine::FindAllOfType<Flight::IMoverBullet>(),
-                                     [](const auto round) { return round->type == Flight::IMoverBullet::Type::Bomb; });
+    const auto bomb = [] {
+        const auto rounds = engine::FindAllOfType<Flight::IMoverBullet>();
+        const auto found = std::ranges::find(rounds, Flight::IMoverBullet::Type::Bomb, &Flight::IMoverBullet::type);
+        return found == rounds.end() ? Ref<Flight::IMoverBullet>() : *found;
     };
-    ASSERT_TRUE(m_driver->RunUntil([&] { return bombs() > 0; }, 60));
+    ASSERT_TRUE(m_driver->RunUntil([&] { return bool(bomb()); }, 60));
     EXPECT_FALSE(rack->Child(0).IsActive() && rack->Child(1).IsActive());
     EXPECT_TRUE(!tank || glm::distance(tank->Position(), start) > 5);
 
-    // Each bomb ends where it meets the ground or what stands on it, well before its life is over.
-    EXPECT_TRUE(m_driver->RunUntil([&] { return bombs() == 0; }, 8));
+    // It falls clear of the bomber, and ends where it meets the ground or what stands on it.
+    const Ref<Flight::IMoverBullet> falling = bomb();
+    const float released = Time::Now();
+    Vec3 last = falling->Object().Position();
+    ASSERT_TRUE(m_driver->RunUntil(
+        [&] {
+            if (falling) last = falling->Object().Position();
+            return !falling;
+        },
+        8));
+    EXPECT_GT(Time::Now() - released, 1);
+    EXPECT_LT(last.y, 4);
     EXPECT_EQ(State("errors"), 0);
 }
 

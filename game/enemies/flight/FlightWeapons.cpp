@@ -25,6 +25,18 @@ Ref<SceneObject> ShotParent() {
     return Managers::LevelManager::LevelObject();
 }
 
+/// A round starts within reach of its carrier, and a bomb drops with no speed of its own for the carrier to fly on
+/// into: it never strikes the aircraft that fired it.
+void KeepClearOf(SceneObject& round, SceneObject& slot) {
+    const auto carrier = slot.GetComponentInParent<engine::Rigidbody>();
+    if (!carrier) return;
+    for (const auto own : carrier->Object().GetComponentsInChildren<engine::Collider>()) {
+        for (const auto part : round.GetComponentsInChildren<engine::Collider>()) {
+            engine::Physics::IgnoreCollision(*own, *part);
+        }
+    }
+}
+
 }  // namespace
 
 // A weapon slot.
@@ -73,7 +85,7 @@ void IWeapon::Attack() {
     bulletTimer += Time::FixedStep();
     if (bulletTimer <= timeBetweenBullets || bulletCount >= bulletsPerVolley || numberOfBullets <= 0) return;
     if (type == Type::Gun && Bullet) {
-        engine::Instantiate(Bullet, Object().Position(), Object().Rotation(), ShotParent());
+        KeepClearOf(engine::Instantiate(Bullet, Object().Position(), Object().Rotation(), ShotParent()), Object());
     }
     const int outlets = static_cast<int>(BulletOut.size());
     if (outlets > 0 && currentOuter < outlets && BulletOut[currentOuter]) {
@@ -85,6 +97,7 @@ void IWeapon::Attack() {
         if (outlets > 1) currentOuter = type == Type::Gun ? (currentOuter + 1) % outlets : currentOuter + 1;
         if (Bullet) {
             SceneObject& round = engine::Instantiate(Bullet, position, rotation, ShotParent());
+            KeepClearOf(round, Object());
             if (const auto mover = round.GetComponent<IMoverBullet>()) mover->Target = Target;
         }
     }
