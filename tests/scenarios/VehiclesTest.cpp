@@ -95,7 +95,11 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
         }
         return times;
     };
+    const auto aimOff = [&] {
+        return engine::Angle(muzzle->Forward(), PlayerController::Instance()->Object().Position() - muzzle->Position());
+    };
     EXPECT_THAT(timesOfShells(5), testing::IsEmpty());
+    EXPECT_GT(aimOff(), 45);
 
     Shoot("Sniper", "Turret");
     const std::vector<float> times = timesOfShells(12);
@@ -103,8 +107,7 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
     ASSERT_GE(times.size(), 3);
     EXPECT_NEAR(times[1] - times[0], 3, 0.1f);
     EXPECT_NEAR(times[2] - times[1], 3, 0.1f);
-    EXPECT_LT(engine::Angle(muzzle->Forward(), PlayerController::Instance()->Object().Position() - muzzle->Position()),
-              10);
+    EXPECT_LT(aimOff(), 10);
 
     Shoot("Rocket", "vehicle");
     EXPECT_TRUE(turret->GetComponent<TankController>()->m_isDead);
