@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/ports/max/Max.h"
 #include "sdk/ads_applovin/ApplovinMediationService.h"
 #include "sdk/analytics/AnalyticsHooks.h"
@@ -224,6 +225,35 @@ TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {
               ZandrelGames::InitializationResult::FailedToInitialize);
     EXPECT_THAT(CallsTo("max", "InitializeSdk"), SizeIs(1));
     EXPECT_NE(ApplovinMediationService::Instance().Banner(), nullptr);
+}
+
+TEST_F(ApplovinServiceTest, ATesterDeviceGetsTheDebuggersThatItsSettingsAskFor) {
+    const std::string advertisingId = platform::DeviceInfo::Current().advertisingId;
+    const struct {
+        Texts testers;
+        bool opensDebugger;
+        const char* verdict;
+        bool isTester;
+    } cases[] = {
+        {{"someone else"}, true, "Ad ID isn't in the testers list.", false},
+        {{advertisingId}, false, "Ad ID is in the testers list.", true},
+        {{"someone else", advertisingId}, true, "Ad ID is in the testers list.", true},
+    };
+    for (const auto& [testers, opensDebugger, verdict, isTester] : cases) {
+        Relaunch();
+        AllowAllFormats();
+        // Testers are named remotely.
+        engine::ValueList ids(testers.begin(), testers.end());
+        World().remoteValues.Set("adsTestDevices", engine::ToJson(ids));
+        World().remoteValues.Set("openMediationDebuggerOnTestDevices", opensDebugger);
+        StartAds();
+        EXPECT_EQ(Orvex::IsTesterDevice(), isTester) << verdict;
+        EXPECT_THAT(Logged(verdict), SizeIs(1)) << verdict;
+        EXPECT_EQ(CallsTo("max", "SetCreativeDebuggerEnabled").back()["value"].AsBool(), isTester) << verdict;
+        EXPECT_THAT(CallsTo("max", "ShowMediationDebugger"), SizeIs(isTester && opensDebugger ? 1 : 0)) << verdict;
+        m_calls.clear();
+        m_log.clear();
+    }
 }
 
 }  // namespace
