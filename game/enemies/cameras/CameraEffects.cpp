@@ -71,7 +71,7 @@ void SetZoom(const CameraManager::StateCameraPair& record) {
 void SetNightVision(bool on) {
     const Managers::LevelManager& levels = *Managers::LevelManager::Instance();
     const auto level = levels.CurrentLevel;
-    if (on && !(level && level->LevelTimeType == Behaviours::LevelBehaviour::LevelTypes::NightVision)) return;
+    if (on && (!level || level->LevelTimeType != Behaviours::LevelBehaviour::LevelTypes::NightVision)) return;
 
     const auto aim = FPSController::Instance();
     const auto camera = aim->FPSCamera ? aim->FPSCamera : engine::Camera::Main();
