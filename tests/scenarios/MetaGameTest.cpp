@@ -12,6 +12,7 @@
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
+#include "game/ui/shop/StoreScene.h"
 #include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
@@ -48,12 +49,12 @@ protected:
         ASSERT_THAT(Listed("texts"), Contains(title));
     }
 
-    /// The avatar's armour shows that skin's texture.
-    static bool Wears(const std::string& armorId) {
+    /// That armour shows that skin's texture; the avatar's by default.
+    static bool Wears(const std::string& armorId, engine::Renderer* armor = nullptr) {
         const auto skin =
             std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
-        engine::Renderer& armor = *game::PlayerController::Instance()->playerArmorSkin;
-        return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
+        if (!armor) armor = game::PlayerController::Instance()->playerArmorSkin.Get();
+        return skin && skin->GetTexture() && armor->SharedMaterial(0).mainTexture == skin->GetTexture();
     }
 
     /// Plays the video that a button asks for, to its end or closing it at once.
@@ -97,6 +98,9 @@ TEST_F(MetaGameTest, ABoughtArmourIsPaidOnceWornAndKeptAfterARelaunch) {
     Tap("StartMenu/shopButton");
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    EXPECT_TRUE(store.Object().IsActive()) << "the 3D store stands behind the shop";
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the store's character tries on the skin in focus";
     Tap("Shop/buyButton");
     Shop().View().buyButton->OnPointerClick({});  // a second tap that comes before the button has gone
 
