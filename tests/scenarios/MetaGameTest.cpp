@@ -1,6 +1,7 @@
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/shop/ShopManager.h"
@@ -57,6 +58,28 @@ protected:
         return skin && skin->GetTexture() && armor->SharedMaterial(0).mainTexture == skin->GetTexture();
     }
 
+    /// Two presses on a button in two frames running, through the pointer, as a hurried thumb gives them.
+    void DoubleTap(const std::string& button) {
+        for (int frame = 0; frame < 480 && std::ranges::count(Listed("buttons"), button) == 0; ++frame) Do("wait 0.02");
+        Do("wait 0.25");
+        const engine::Value buttons = State("buttons");
+        for (const engine::Value& each : buttons.AsList()) {
+            if (each["name"].ToString() != button) continue;
+            const std::string press = Format("down {0} {1}", each["x"].AsInt(), each["y"].AsInt());
+            for (const char* step : {press.c_str(), "up", press.c_str(), "up"}) Do(step);
+            Do("wait 0.3");
+            return;
+        }
+        FAIL() << button << " is not within reach";
+    }
+
+    /// Quits and launches again on the same saves, and waits for the start menu.
+    void Relaunch() {
+        Launch();
+        Do("until screens=StartMenu");
+        Do("wait 1");
+    }
+
     /// Plays the video that a button asks for, to its end or closing it at once.
     void WatchVideo(const std::string& button, bool toTheEnd = true) {
         Tap(button);
@@ -101,7 +124,7 @@ TEST_F(MetaGameTest, ABoughtArmourIsPaidOnceWornAndKeptAfterARelaunch) {
     const Views::StoreScene& store = *Views::StoreScene::Instance();
     EXPECT_TRUE(store.Object().IsActive()) << "the 3D store stands behind the shop";
     EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the store's character tries on the skin in focus";
-    Tap("Shop/buyButton");
+    DoubleTap("Shop/buyButton");
     Shop().View().buyButton->OnPointerClick({});  // a second tap that comes before the button has gone
 
     EXPECT_EQ(Coins(), kStartingCoins - kNomadCost);
@@ -221,7 +244,7 @@ TEST_F(MetaGameTest, AnOwnedLootBoxRewardPaysItsPriceInCoinsOnce) {
 TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
     OpenLootBox(1000);
     const int coins = Coins();
-    Tap("LootBox/simpleClaimButton");
+    DoubleTap("LootBox/simpleClaimButton");
     ClickTwice(*UIModule::Get<ViewModels::LootBoxViewModel>()->View().simpleClaimButton);
     Do("until screens=Map 5");
     Do("wait 2");
@@ -235,7 +258,7 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
     LaunchAt(12);
     LeaveForMap();
     Tap("Map/leaderBoardButton");
-    Tap("LeaderBoard/ClaimButton");
+    DoubleTap("LeaderBoard/ClaimButton");
     ClickTwice(*UIModule::Get<ViewModels::LeaderBoardViewModel>()
                     ->View()
                     .leaguesPage->GetComponentInChildren<Views::RankItemElement>()
@@ -260,7 +283,7 @@ TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
     LaunchAt(12);
     LeaveForMap();
     Tap("Map/missionButton");
-    Tap("Mission/headShotButton");
+    DoubleTap("Mission/headShotButton");
     ClickTwice(*UIModule::Get<ViewModels::MissionViewModel>()->View().headShotButton);
     Do("wait 2");
     EXPECT_EQ(Coins(), 1500);
@@ -281,7 +304,7 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     Do("wait 8");
     const int prize = wheel.Model().Prize();
     EXPECT_GT(prize, 0);
-    Tap("RocketLuck/wonPanelCollectButton");
+    DoubleTap("RocketLuck/wonPanelCollectButton");
     ClickTwice(*wheel.View().wonPanelCollectButton);
     Do("wait 3");
     EXPECT_FALSE(IsOpen("RocketLuck"));
@@ -391,6 +414,122 @@ TEST_F(MetaGameTest, AFailedReviewLeavesThePlayerToBeAskedAgain) {
         m_loggedErrors.clear();
         Quit();
     }
+}
+
+TEST_F(MetaGameTest, AVideoClosedEarlyPaysNothingAndAWholeOnePaysOnce) {
+    const struct {
+        const char* offer;
+        const char* progressKey;
+        int progress;
+        std::vector<std::string> taps;
+        const char* video;
+        int reward;
+    } offers[] = {
+        {"the league's second gift", "AllTimeXp", 350,
+         {"Map/leaderBoardButton", "LeaderBoard/ClaimButton", "LeaderBoard/ClaimButton"},
+         "LeaderBoard/ClaimAdButton", 800},
+        {"a mission twice over", "ArrowHeadShotCount", 6, {"Map/missionButton"}, "Mission/adHeadShotButton", 1000},
+    };
+    for (const auto& each : offers) {
+        SCOPED_TRACE(each.offer);
+        m_options.preferences.Set(each.progressKey, each.progress);
+        LaunchAt(12);
+        LeaveForMap();
+        for (const std::string& button : each.taps) Tap(button);
+        Do("wait 2");
+        const int before = Coins();
+
+        WatchVideo(each.video, false);
+        EXPECT_EQ(Coins(), before);
+        WatchVideo(each.video);
+        Do("wait 2");
+        EXPECT_EQ(Coins(), before + each.reward);
+        EXPECT_THAT(Listed("buttons"), Not(Contains(each.video))) << "nothing is left to claim";
+
+        Relaunch();
+        EXPECT_EQ(Coins(), before + each.reward);
+    }
+}
+
+TEST_F(MetaGameTest, TheWheelDoublesForAWholeVideoAndPaysThePlainPrizeForOneClosedEarly) {
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "watched" : "closed early");
+        m_options.preferences.Set("SnipersLuck", 0);
+        LaunchAt(21);
+        const int before = Coins();
+        LeaveForMap();
+        Do("until screens=RocketLuck 5");
+        Tap("RocketLuck/startButton");
+        Do("wait 8");
+        const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+        WatchVideo("RocketLuck/wonPanelX2WithAd", whole);
+        Do("wait 3");
+        EXPECT_FALSE(IsOpen("RocketLuck"));
+        const int paid = before + (whole ? 2 : 1) * prize;
+        EXPECT_EQ(Coins(), paid);
+
+        Relaunch();
+        EXPECT_EQ(Coins(), paid);
+    }
+}
+
+TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch) {
+    Play(3);
+    Models::PlayerData::RatedUs.Set(false);
+    Do("calls");
+    Managers::LevelManager::Instance()->CurrentLevel->LevelCompleteState(true);
+    Do("until screens=RateUs 10");
+    const int coins = Coins();
+    DoubleTap("RateUs/_stars[4]");
+    Do("until screens=Victory 5");
+    EXPECT_FALSE(IsOpen("RateUs"));
+    EXPECT_EQ(ReviewCalls("RequestReviewFlow"), 1) << "one review however many taps";
+    EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
+    EXPECT_EQ(Coins(), coins);
+
+    Relaunch();
+    EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
+    const struct {
+        const char* when;
+        int clockSeconds;
+        int coins;
+    } days[] = {
+        {"the first day", 0, 1500},
+        {"the same day, later", 23 * 3600, 1500},
+        {"the next day", 7 * 3600, 2250},
+        {"the third day gives Nomad", 24 * 3600, 2250},
+        {"a clock set back before the first day", -96 * 3600, 2250},
+        {"the clock put right", 96 * 3600, 2250},
+        {"two days missed start over", 49 * 3600, 2750},
+    };
+    LaunchAt(12);
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.when);
+        Do(Format("clock {0}", day.clockSeconds));
+        Relaunch();
+        LeaveForMap();
+        Tap("Map/dailyRewardButton");
+        if (std::ranges::count(Listed("buttons"), "DailyReward/takeRewardButton") > 0) {
+            DoubleTap("DailyReward/takeRewardButton");
+        }
+        Do("wait 2");
+        EXPECT_EQ(Coins(), day.coins);
+        if (std::string_view(day.when).ends_with("Nomad")) {
+            EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
+            EXPECT_TRUE(Wears("qp-Armor-Nomad"));
+        }
+    }
+
+    Models::PlayerData::LastPlayDate.Set("not a date");
+    Relaunch();
+    LeaveForMap();
+    Tap("Map/dailyRewardButton");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("DailyReward/takeRewardButton"))) << "an unreadable day pays nothing";
+    EXPECT_EQ(Coins(), 2750);
 }
 
 }  // namespace
