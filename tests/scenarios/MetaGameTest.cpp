@@ -425,9 +425,12 @@ TEST_F(MetaGameTest, AVideoClosedEarlyPaysNothingAndAWholeOnePaysOnce) {
         const char* video;
         int reward;
     } offers[] = {
-        {"the league's second gift", "AllTimeXp", 350,
+        {"the league's second gift",
+         "AllTimeXp",
+         350,
          {"Map/leaderBoardButton", "LeaderBoard/ClaimButton", "LeaderBoard/ClaimButton"},
-         "LeaderBoard/ClaimAdButton", 800},
+         "LeaderBoard/ClaimAdButton",
+         800},
         {"a mission twice over", "ArrowHeadShotCount", 6, {"Map/missionButton"}, "Mission/adHeadShotButton", 1000},
     };
     for (const auto& each : offers) {
