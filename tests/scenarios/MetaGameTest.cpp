@@ -14,6 +14,7 @@
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/ui/shop/StoreScene.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
@@ -201,6 +202,7 @@ TEST_F(MetaGameTest, AFullLootBoxGivesItsLauncherForAVideoOnce) {
     OpenLootBox(1000);
     const int coins = Coins();
     EXPECT_THAT(Listed("texts"), Contains("JUNGLE DRUM"));
+    EXPECT_TRUE(ViewModels::TopBar().Model().ShowMoney.Value()) << "the balance stays in sight";
 
     WatchVideo("LootBox/claimWithAdButton", false);
     EXPECT_TRUE(IsOpen("LootBox")) << "the offer stays after a video closed early";
