@@ -3,6 +3,7 @@
 #include "game/flow/UIManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/PlayerData.h"
+#include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/shop/ShopManager.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
@@ -535,6 +536,59 @@ TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
     Tap("Map/dailyRewardButton");
     EXPECT_THAT(Listed("buttons"), Not(Contains("DailyReward/takeRewardButton"))) << "an unreadable day pays nothing";
     EXPECT_EQ(Coins(), 2750);
+}
+
+TEST_F(MetaGameTest, AScreenOpenedAgainBuildsNothingTwice) {
+    const struct {
+        const char* open;
+        const char* close;
+    } screens[] = {
+        {"Map/leaderBoardButton", "LeaderBoard/closeButton"}, {"Map/missionButton", "Mission/closeButton"},
+        {"Map/dailyRewardButton", "DailyReward/closeButton"}, {"Map/shopButton", "Shop/topCloseButton"},
+        {"Map/rocketLuckButton", "RocketLuck/startButton"},
+    };
+    m_options.preferences.Set("AllTimeXp", 350);
+    m_options.preferences.Set("ArrowHeadShotCount", 6);
+    LaunchAt(12);
+    LeaveForMap();
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.open);
+        std::vector<int> tweens;
+        for (int opening = 0; opening < 3; ++opening) {
+            if (std::string_view(screen.open) == "Map/rocketLuckButton") {
+                WatchVideo(screen.open);
+            } else {
+                Tap(screen.open);
+            }
+            Do("wait 1");
+            tweens.push_back(engine::Tweens::ActiveCount());
+            if (std::string_view(screen.close) == "RocketLuck/startButton") {
+                Tap(screen.close);
+                Do("wait 8");
+                Tap("RocketLuck/wonPanelCollectButton");
+                Do("wait 2");
+            } else {
+                Tap(screen.close);
+                Do("wait 1");
+            }
+        }
+        EXPECT_EQ(tweens[1], tweens[0]);
+        EXPECT_EQ(tweens[2], tweens[0]);
+    }
+
+    const Views::LeaderBoardView& league = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+    EXPECT_EQ(league.scrollSnap->PageCount(), 10) << "one row a league";
+    for (const Ref<SceneObject> row : league.scrollSnap->Pages()) {
+        EXPECT_EQ(row->GetComponent<Views::RankItemElement>()->rankIconParent->Children().size(), 1u);
+    }
+    for (const auto& anchor : {league.CurrentRankParent, league.NextRankParent}) {
+        EXPECT_EQ(anchor->Children().size(), 1u) << "one emblem an anchor";
+    }
+    const auto& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->View();
+    const engine::Vec2 panel = wheel.panel->SizeDelta();
+    game::RocketLuckManager::Instance()->OpenRocketLuck();
+    Do("wait 1");
+    EXPECT_EQ(wheel.panel->SizeDelta(), panel) << "the wheel keeps its size from one opening to the next";
 }
 
 }  // namespace
