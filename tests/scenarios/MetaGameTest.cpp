@@ -2,10 +2,13 @@
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/levels/LevelManager.h"
+#include "game/flow/progress/LootBoxData.h"
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/shop/ShopManager.h"
+#include "game/ui/chests/BoxBar.h"
+#include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
@@ -589,6 +592,81 @@ TEST_F(MetaGameTest, AScreenOpenedAgainBuildsNothingTwice) {
     game::RocketLuckManager::Instance()->OpenRocketLuck();
     Do("wait 1");
     EXPECT_EQ(wheel.panel->SizeDelta(), panel) << "the wheel keeps its size from one opening to the next";
+}
+
+TEST_F(MetaGameTest, EachLootBoxPaysForItsOwnRewardOnly) {
+    LaunchAt(5);
+    game::InventoryManager::AddItem("qp-Weapon-Jungle", 1);
+    Do("advance");
+    Do("autoplay");
+    Do("wait 2");
+    Tap("Victory/continueButton");
+    Do("until screens=LootBox 5");
+    Do("wait 4");
+    ASSERT_THAT(Listed("texts"), Contains("5000 COINS")) << "the launcher is owned, and its price is offered instead";
+    Tap("LootBox/simpleClaimButton");
+    Do("until screens=Map 5");
+    Do("wait 2");
+    const int coins = Coins();
+
+    const struct {
+        const char* reward;
+        const char* shown;
+    } boxes[] = {{"qp-Weapon-Sandstorm", "SANDSTORM"}, {"qp-Weapon-Nowhere", "LOOT BOX"}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.reward);
+        auto next = std::make_shared<Models::WeaponLootBox>();
+        next->adRewardId = box.reward;
+        Models::LootBoxModel::LootBox(0.8f, 1, next);
+        Do("wait 4");
+        EXPECT_THAT(Listed("texts"), Contains(box.shown));
+        EXPECT_FALSE(UIModule::Get<ViewModels::LootBoxViewModel>()->View().screenBlocker->IsActive())
+            << "the screen takes taps again once the chest is open";
+        WatchVideo("LootBox/claimWithAdButton");
+        Do("until screens=Map 5");
+        Do("wait 2");
+        EXPECT_EQ(Coins(), coins) << "nothing is left over from the owned reward";
+    }
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+}
+
+TEST_F(MetaGameTest, AShopCarouselSettlingPastItsEntriesFocusesTheNearestOne) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/arrowCategoryButton");
+    Do("wait 1");
+    const auto& entries = Shop().Model().CurrentState.Value().items;
+    for (const int page : {99, -4}) {
+        SCOPED_TRACE(page);
+        Shop().OnSelectionChangeEnd(page);
+        Do("wait 1");
+        const std::string& expected = (page < 0 ? entries.front() : entries.back())->item->id;
+        EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, expected);
+    }
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheStandAloneChestsTakeOneChestAKeyAndTheBarOpensItsBoxWhenFull) {
+    m_options.scene = "UIFullScene";
+    Launch();
+    Do("wait 1");
+    const Views::ChestUI& chests = *engine::FindOfType<Views::ChestUI>();
+    int won = 0;
+    for (int chest = 0; chest < 3; ++chest) {
+        won += std::stoi(chests.coinQuantities.at(chest)->GetText());
+        Tap(chest == 0 ? "Treasury/chestButList" : Format("Treasury/chestButList[{0}]", chest));
+    }
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Treasury/chestButList[3]"))) << "three keys open three chests";
+    Do("wait 3");
+    EXPECT_EQ(Pref("totalCoinKey").AsInt(), won);
+    EXPECT_THAT(Listed("texts"), Contains(std::to_string(won)));
+    EXPECT_THAT(Listed("texts"), Contains("CONTINUE"));
+
+    const Views::BoxBar& bar = *engine::FindOfType<Views::BoxBar>();
+    EXPECT_FALSE(bar.OpenBox->IsActive());
+    for (int quarter = 0; quarter < 3; ++quarter) Tap("Treasury/AddButton");
+    Do("wait 4");
+    EXPECT_TRUE(bar.OpenBox->IsActive()) << "a full bar empties and shows the box open";
 }
 
 }  // namespace
