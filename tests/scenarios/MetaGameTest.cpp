@@ -669,5 +669,16 @@ TEST_F(MetaGameTest, TheStandAloneChestsTakeOneChestAKeyAndTheBarOpensItsBoxWhen
     EXPECT_TRUE(bar.OpenBox->IsActive()) << "a full bar empties and shows the box open";
 }
 
+TEST_F(MetaGameTest, TheTenthWinShowsTheLargePromoOverTheVictoryUntilItIsClosed) {
+    Play(10);
+    Do("autoplay");
+    Do("wait 1");
+    ASSERT_TRUE(Victory().View().crossPromoLargePopup->IsActive());
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Victory/continueButton"))) << "the victory waits behind the panel";
+    Tap("Victory/crossPromoLargeCloseButton");
+    EXPECT_FALSE(Victory().View().crossPromoLargePopup->IsActive());
+    EXPECT_THAT(Listed("buttons"), Contains("Victory/continueButton"));
+}
+
 }  // namespace
 }  // namespace tests
