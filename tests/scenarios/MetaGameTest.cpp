@@ -522,9 +522,12 @@ TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
         Relaunch();
         LeaveForMap();
         Tap("Map/dailyRewardButton");
+        SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+        engine::Tweens::Scale(elsewhere, engine::Vec3(2), 1).SetLoops(engine::Tween::kForever).Unscaled();
         if (std::ranges::count(Listed("buttons"), "DailyReward/takeRewardButton") > 0) {
             DoubleTap("DailyReward/takeRewardButton");
         }
+        EXPECT_TRUE(engine::Tweens::IsTweening(elsewhere)) << "taking the gift stops the popup's own tweens only";
         Do("wait 2");
         EXPECT_EQ(Coins(), day.coins);
         if (std::string_view(day.when).ends_with("Nomad")) {

@@ -69,6 +69,14 @@ TEST_F(MetaRulesTest, AClaimIsRecordedOnceInClaimOrder) {
     EXPECT_FALSE(woodClaims.Has(LeagueClaims::Kind::Pass));
 }
 
+TEST_F(MetaRulesTest, ASkinRewardWithoutItsItemIsLoggedAndGrantsNothing) {
+    Models::LeagueReward reward;
+    reward.category = Enumerations::LeagueRewardItemCategory::Bow;
+    SceneObject& button = SceneObject::Create("ClaimButton");
+    EXPECT_NO_THROW(reward.Grant(button));
+    EXPECT_EQ(CountLogged("NullRankItem"), 1);
+}
+
 TEST_F(MetaRulesTest, AMissionStepPaysOnlyWhileItsTargetIsReachedAndCarriesTheSurplus) {
     const MissionTrack& kills = MissionTrack::Of(Models::missionType::Dead);
     kills.counter.Set(25);
