@@ -1,10 +1,15 @@
 #include "engine/ui/Ui.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/progress/MissionManager.h"
 #include "game/flow/progress/PlayerData.h"
+#include "game/flow/progress/RocketLuckManager.h"
+#include "game/flow/progress/Saved.h"
 #include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeagueClaims.h"
 #include "game/ui/league/LeagueTable.h"
 #include "game/ui/league/SimulatedBoard.h"
 #include "game/ui/missions/MissionTrack.h"
+#include "game/ui/rocketluck/RocketLuckModel.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace tests {
@@ -127,6 +132,90 @@ TEST_F(MetaRulesTest, TheBoardHasTenRowsAndPutsThePlayerOnTheNearestPlaceThereIs
         }
         EXPECT_EQ(players, 1);
     }
+}
+
+TEST_F(MetaRulesTest, TheWheelsPrizesGrowEveryTenLevelsAndItSpinsByItselfOncePerTenthLevel) {
+    using Prizes = std::array<int, Models::RocketLuckModel::kSlotCount>;
+    const struct {
+        int level;
+        float multiplier;
+        Prizes prizes;
+    } levels[] = {
+        {0, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
+        {9, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
+        {10, 1.000002f, {50, 150, 500, 250, 1000, 300, 150, 400}},
+        {20, 1.200004f, {60, 180, 600, 300, 1200, 360, 180, 480}},
+        {100, 2.80002f, {140, 420, 1400, 700, 2800, 840, 420, 1120}},
+    };
+    game::RocketLuckManager& luck = *game::RocketLuckManager::Instance();
+    for (const auto& each : levels) {
+        SCOPED_TRACE(each.level);
+        Managers::GameManager::SetLastCompletedLevel(each.level);
+        luck.OpenRocketLuck();
+        EXPECT_FLOAT_EQ(luck.LuckMultiplier, each.multiplier);
+        Models::RocketLuckModel wheel;
+        wheel.GenerateRewards(luck.LuckMultiplier);
+        EXPECT_EQ(wheel.rewardCounts, each.prizes);
+    }
+
+    const Models::Saved<int> lastSpin{"SnipersLuck"};
+    lastSpin.Set(10);
+    Managers::GameManager::SetLastCompletedLevel(20);
+    luck.CheckOpen();
+    EXPECT_FLOAT_EQ(luck.LuckMultiplier, 1.200004f);
+    EXPECT_EQ(lastSpin(), 20);
+    for (const int level : {20, 25, 1, 0}) {
+        SCOPED_TRACE(level);
+        luck.LuckMultiplier = 0;
+        Managers::GameManager::SetLastCompletedLevel(level);
+        luck.CheckOpen();
+        EXPECT_EQ(luck.LuckMultiplier, 0) << "no free spin";
+        EXPECT_EQ(lastSpin(), 20);
+    }
+}
+
+TEST_F(MetaRulesTest, TheWheelSlowsDownOnceItsFastPhaseIsOverAndALongerOneRunsFurther) {
+    const auto stepsWithFastSteps = [](int fast) {
+        Models::RocketLuckModel wheel;
+        wheel.StartRun();
+        int steps = 0;
+        while (wheel.ChangeStep() > 0) {
+            if (++steps == fast) wheel.SlowDown();
+        }
+        return steps;
+    };
+    Models::RocketLuckModel wheel;
+    wheel.StartRun();
+    EXPECT_FLOAT_EQ(wheel.ChangeStep(), 0.05f);
+    EXPECT_FLOAT_EQ(wheel.ChangeStep(), 0.053f);
+    wheel.SlowDown();
+    EXPECT_FLOAT_EQ(wheel.ChangeStep(), 0.056f);
+    EXPECT_FLOAT_EQ(wheel.ChangeStep(), 0.0595f);
+    EXPECT_LT(stepsWithFastSteps(6), stepsWithFastSteps(18));
+}
+
+TEST_F(MetaRulesTest, AKeptMissionStepsOnWithoutCarryingTheSurplusAndNeverLeavesItsLastStep) {
+    SceneObject& object = SceneObject::Create("Missions");
+    auto& keeper = object.AddComponent<game::MissionManager>();
+    game::Mission& mission = keeper.missions[game::HitObjectType::Glass];
+    mission.targets = {3, 5, 8};
+    mission.currentAmount = 2;
+    const struct {
+        int added;
+        int step;
+        int amount;
+    } adds[] = {{4, 1, 0}, {8, 2, 0}, {100, 2, 100}};
+    for (const auto& add : adds) {
+        keeper.AddProgress(game::HitObjectType::Glass, add.added);
+        EXPECT_EQ(mission.currentStep, add.step);
+        EXPECT_EQ(mission.currentAmount, add.amount);
+    }
+    EXPECT_EQ(Models::Saved<int>{"Glass_currentStep"}(), 2);
+    EXPECT_EQ(Models::Saved<int>{"Glass_currentAmount"}(), 100);
+
+    mission.currentStep = 0;
+    keeper.Load();
+    EXPECT_EQ(mission.currentStep, 2) << "the saved step comes back";
 }
 
 }  // namespace
