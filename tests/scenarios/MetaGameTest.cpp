@@ -683,5 +683,42 @@ TEST_F(MetaGameTest, TheTenthWinShowsTheLargePromoOverTheVictoryUntilItIsClosed)
     EXPECT_THAT(Listed("buttons"), Contains("Victory/continueButton"));
 }
 
+TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", Views::StoreScene::Instance()->armorSkin.Get()));
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_TRUE(Wears("qp-Armor-Default")) << "the avatar wears what is selected, not what was tried on";
+
+    Tap("StartMenu/shopButton");
+    Do("wait 1");
+    EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Armor);
+    EXPECT_EQ(Shop().View().armorCategoryButton->buttonImage->GetSprite(),
+              Shop().View().armorCategoryButton->selectedSprite);
+    EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, "qp-Armor-Nomad");
+    EXPECT_THAT(Listed("texts"), Contains("Nomad"));
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheLeagueListOpensOnTheFirstLeagueWithNothingClaimed) {
+    const struct {
+        const char* claimed;
+        int page;
+    } cases[] = {{"", 1}, {"1,2", 2}, {"1,2A,3", 3}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.claimed);
+        m_options.preferences.Set("RankRewardedIDs", each.claimed);
+        LaunchAt(12);
+        LeaveForMap();
+        Tap("Map/leaderBoardButton");
+        Do("wait 1");
+        EXPECT_EQ(UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->CurrentPage(), each.page);
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace tests
