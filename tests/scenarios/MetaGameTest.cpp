@@ -55,7 +55,7 @@ protected:
         ASSERT_THAT(Listed("texts"), Contains(title));
     }
 
-    /// That armour shows that skin's texture; the avatar's by default.
+    /// That renderer shows that skin's texture; the avatar's armour by default.
     static bool Wears(const std::string& armorId, engine::Renderer* armor = nullptr) {
         const auto skin =
             std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
@@ -199,6 +199,8 @@ TEST_F(MetaGameTest, TwoWholeVideosUnlockALauncherAndAVideoClosedEarlyCountsNoth
     Launch();
     Do("until screens=StartMenu");
     EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+    EXPECT_TRUE(Wears("qp-Weapon-Sandstorm", game::PlayerController::Instance()->playerWeaponSkin.Get()))
+        << "the avatar carries it in the level";
     EXPECT_EQ(Coins(), 1000);
 }
 
