@@ -722,5 +722,27 @@ TEST_F(MetaGameTest, TheLeagueListOpensOnTheFirstLeagueWithNothingClaimed) {
     }
 }
 
+TEST_F(MetaGameTest, ThePromoCardsShowOnTheirLevels) {
+    const struct {
+        int level;
+        bool map;
+        bool win;
+        bool large;
+    } levels[] = {
+        {0, false, false, true}, {1, false, false, false}, {3, true, true, false},   {4, true, false, false},
+        {10, true, false, true}, {20, true, false, true},  {30, true, false, false}, {40, true, false, true},
+    };
+    LaunchAt(12);
+    auto& promo = *UIModule::Get<ViewModels::CrossPromoViewModel>();
+    for (const auto& each : levels) {
+        SCOPED_TRACE(each.level);
+        Managers::GameManager::SetLastCompletedLevel(each.level);
+        promo.InitializeCrossPromo();
+        EXPECT_EQ(promo.View().contentSmallMap->IsActiveSelf(), each.map);
+        EXPECT_EQ(promo.View().contentSmallWin->IsActiveSelf(), each.win);
+        EXPECT_EQ(promo.View().contentLargeWin->IsActiveSelf(), each.large);
+    }
+}
+
 }  // namespace
 }  // namespace tests
