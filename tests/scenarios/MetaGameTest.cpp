@@ -167,6 +167,12 @@ TEST_F(MetaGameTest, FiveStarsGoOnToTheStoreReviewAndAreRemembered) {
     EXPECT_THAT(Listed("texts"), Contains("Thank you! Every star helps us make it better."));
     EXPECT_TRUE(IsOpen("RateUs")) << "four stars neither close it nor go on to the review";
     EXPECT_EQ(ReviewCalls("RequestReviewFlow"), 0);
+    Tap("RateUs/_stars[1]");
+    std::string lit;
+    for (const Ref<engine::Button> star : UIModule::Get<ViewModels::RateUsViewModel>()->View()._stars) {
+        lit += star->Object().FindChild("Lit")->GetComponent<engine::Image>()->GetColor().a > 0 ? '*' : '.';
+    }
+    EXPECT_EQ(lit, "****.") << "a lower second rating dims nothing";
     Tap("RateUs/_stars[4]");
     Do("wait 2");
     EXPECT_EQ(ReviewCalls("LaunchReviewFlow"), 1);
