@@ -192,8 +192,11 @@ TEST_F(MetaGameTest, TwoWholeVideosUnlockALauncherAndAVideoClosedEarlyCountsNoth
 
     WatchVideo("Shop/unlockRewardButton", false);
     EXPECT_THAT(Listed("texts"), Contains("0/"));
-    WatchVideo("Shop/unlockRewardButton");
-    EXPECT_THAT(Listed("texts"), Contains("1/"));
+    DoubleTap("Shop/unlockRewardButton");
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    ASSERT_FALSE(IsOpen("Ad"));
+    EXPECT_THAT(Listed("texts"), Contains("1/")) << "a double tap plays one video and counts it once";
     EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
     WatchVideo("Shop/unlockRewardButton");
 
