@@ -110,6 +110,20 @@ protected:
         ASSERT_EQ(Coins(), paid);
     }
 
+    /// The parameters of each event of that name that reached Firebase since last asked, as "key=value" lines.
+    std::vector<std::string> FirebaseEvents(std::string_view name) {
+        std::vector<std::string> events;
+        const engine::Value calls = Do("calls")["calls"];
+        for (const engine::Value& each : calls.AsList()) {
+            if (each["to"].AsString() != "firebase" || each["name"].AsString() != name) continue;
+            std::string parameters;
+            for (const auto& [key, value] : each["parameters"].AsMap())
+                parameters += key + "=" + value.ToString() + " ";
+            events.push_back(parameters);
+        }
+        return events;
+    }
+
     int ReviewCalls(const std::string& call) {
         int count = 0;
         const engine::Value calls = Do("calls")["calls"];
@@ -751,6 +765,32 @@ TEST_F(MetaGameTest, ThePromoCardsShowOnTheirLevels) {
         EXPECT_EQ(promo.View().contentSmallWin->IsActiveSelf(), each.win);
         EXPECT_EQ(promo.View().contentLargeWin->IsActiveSelf(), each.large);
     }
+}
+
+TEST_F(MetaGameTest, TheLeagueReportsItsVisitsAndClaimsAndTheShopWhatIsBrowsed) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    Do("calls");
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/ClaimButton");
+    Tap("LeaderBoard/BPClaimButton");
+    Do("wait 2");
+    Tap("LeaderBoard/closeButton");
+    Do("wait 1");
+    EXPECT_THAT(
+        FirebaseEvents("RankUp_Visit"),
+        testing::ElementsAre("RankUp_Action=Popup_Open Level=12 ", "RankUp_Action=Claim Level=12 ",
+                             "RankUp_Action=ClaimedBAttlePass Level=12 ", "RankUp_Action=Popup_Closed Level=12 "));
+
+    Tap("Map/shopButton");
+    Tap("Shop/bowCategoryButton");
+    BrowseTo("Sandstorm");
+    Tap("Shop/coinCategoryButton");
+    Do("wait 1");
+    const std::vector<std::string> browsed = FirebaseEvents("Browse_Shop");
+    EXPECT_THAT(browsed, Contains(testing::HasSubstr("Category=Launcher")));
+    EXPECT_THAT(browsed.back(), Not(testing::HasSubstr("Category"))) << "coin packs have no category";
 }
 
 }  // namespace
