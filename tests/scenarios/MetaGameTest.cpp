@@ -85,19 +85,6 @@ protected:
         Do("wait 1");
     }
 
-    /// Plays the video that a button asks for, to its end or closing it at once.
-    void WatchVideo(const std::string& button, bool toTheEnd = true) {
-        Tap(button);
-        Do("until screens=Ad 5");
-        if (toTheEnd) {
-            Do("wait 4");
-        } else {
-            Do("tap Ad/closeButton");
-            Do("wait 1");
-        }
-        ASSERT_FALSE(IsOpen("Ad"));
-    }
-
     /// Wins the level before a full box and goes on to the box's reveal.
     void OpenLootBox(int coinsAtVictory) {
         Play(5);
