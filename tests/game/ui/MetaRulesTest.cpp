@@ -10,6 +10,7 @@
 #include "game/ui/league/SimulatedBoard.h"
 #include "game/ui/missions/MissionTrack.h"
 #include "game/ui/rocketluck/RocketLuckModel.h"
+#include "game/ui/rocketluck/RocketLuckView.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace tests {
@@ -171,6 +172,22 @@ TEST_F(MetaRulesTest, TheWheelsPrizesGrowEveryTenLevelsAndItSpinsByItselfOncePer
         luck.CheckOpen();
         EXPECT_EQ(luck.LuckMultiplier, 0) << "no free spin";
         EXPECT_EQ(lastSpin(), 20);
+    }
+}
+
+TEST_F(MetaRulesTest, TheWheelFitsANarrowScreenOnceAndKeepsItsSizeAtEveryOpening) {
+    SceneObject& screen = Place("Templates/Screens/LuckWheel");
+    auto& wheel = *screen.GetComponent<Views::RocketLuckView>();
+    engine::RectTransform& content = engine::RectTransform::Of(*wheel.contentRoot);
+    content.SetAnchors({});
+    content.SetSizeDelta({800, 1920});
+    const float height = wheel.panel->SizeDelta().y;
+    const float width = wheel.panel->Size().x;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        wheel.SetResponsive();
+        EXPECT_FLOAT_EQ(wheel.panel->Object().LocalScale().x, 800 / width);
+        EXPECT_FLOAT_EQ(wheel.panel->SizeDelta().y, height * width / 800);
     }
 }
 
