@@ -1,4 +1,5 @@
-// Walks every level's path and the space behind its covers with real physics, as the level stands when it opens.
+// Walks every level's path, the space behind its covers and the place of the last blast's camera with real physics,
+// as the level stands when it opens.
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,10 @@ const std::set kGroundMoves{Move::Stop,      Move::Idle,        Move::Walk,     
 constexpr float kCameraDistance = 7;
 constexpr float kCameraHeight = 3.2f;
 constexpr float kHeadHeight = 1.6f;
+/// The finishing blast's camera starts this far back towards the cover, to the right and above the impact.
+constexpr float kHitCameraDistance = 21;
+constexpr Vec3 kHitCameraOffset{5, 4.5f, 0};
+constexpr float kCameraRadius = 0.5f;
 
 /// What stays where it is built: not the ground, a body that a blast throws, a soldier or whatever else is destroyed
 /// before the avatar passes, or the avatar.
@@ -42,6 +47,13 @@ std::optional<std::string> FirstFixtureBetween(Vec3 from, Vec3 to, float radius)
     for (const engine::RaycastHit& hit : Physics::SphereCastAll({from, along}, radius, glm::length(along),
                                                                 Physics::kDefaultRayMask, engine::Triggers::Ignore)) {
         if (IsFixture(*hit.collider)) return Format("{0}, {1:F1} on", hit.collider->Object().Path(), hit.distance);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstFixtureAround(Vec3 point, float radius) {
+    for (const Ref<engine::Collider> collider : Physics::OverlapSphere(point, radius, {}, engine::Triggers::Ignore)) {
+        if (IsFixture(*collider)) return collider->Object().Path();
     }
     return std::nullopt;
 }
@@ -89,9 +101,26 @@ protected:
             EXPECT_FALSE(wall) << "the cover view of " << waypoint->Path() << " is blocked by " << *wall;
         }
     }
+
+    /// Any soldier of the last wave may fall to the level's last rocket, which is watched from beside its path.
+    static void ExpectClearHitCameras(const SceneObject& lastCover) {
+        const Vec3 eye = lastCover.Position() + Vec3(0, kHeadHeight, 0);
+        const Ref<SceneObject> lastWave = WavesOfCovers().back();
+        for (const auto spawner : lastWave->GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
+            if (!spawner->EnemyTemplate) continue;
+            const Vec3 impact = spawner->Object().Position() + Vec3(0, 1, 0);
+            const Vec3 ahead = glm::normalize(impact - eye);
+            const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), ahead));
+            const Vec3 camera =
+                impact - ahead * kHitCameraDistance + right * kHitCameraOffset.x + Vec3(0, kHitCameraOffset.y, 0);
+            const auto wall = FirstFixtureAround(camera, kCameraRadius);
+            EXPECT_FALSE(wall) << "the last blast on " << spawner->Object().Path() << " is watched from inside "
+                               << *wall;
+        }
+    }
 };
 
-TEST_F(LevelLayoutTest, NoWalkAndNoCoverCameraPassesThroughAnythingSolid) {
+TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFrom) {
     Launch();
     const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
     const auto overrides = m_options.settings.assets.overrides;
@@ -102,6 +131,7 @@ TEST_F(LevelLayoutTest, NoWalkAndNoCoverCameraPassesThroughAnythingSolid) {
         const auto path = Level().GetComponentInChildren<game::WPBehaviour>();
         ExpectClearWalk(path->Object().Children());
         ExpectClearCoverViews(path->Object().Children());
+        ExpectClearHitCameras(*path->Object().Children().back());
     }
 }
 
