@@ -8,6 +8,12 @@ constexpr int kLevelsToPlay = 60;
 /// The longest a level may hold the bot, which plays faster than a person.
 constexpr float kMostSecondsALevel = 90;
 
+/// What an animator logs when the code names a state, a trigger or a parameter that it lacks.
+bool IsAnimatorMiss(std::string_view text) {
+    return std::ranges::any_of(std::array{" has no state \"", " has no trigger \"", " has no parameter \""},
+                               [text](std::string_view miss) { return text.find(miss) != text.npos; });
+}
+
 class CampaignTest : public tests::GameTest {
 protected:
     static const Managers::LevelManager& Levels() { return *engine::FindOfType<Managers::LevelManager>(); }
@@ -23,6 +29,10 @@ protected:
 
 TEST_F(CampaignTest, TheBotWinsTheCampaignAndTheLoopInOneRunWithRoundsToSpare) {
     Launch();
+    std::vector<std::string> animatorMisses;
+    const engine::Subscription watch = engine::Log::Written().Add([&](engine::LogSeverity, std::string_view text) {
+        if (IsAnimatorMiss(text)) animatorMisses.emplace_back(text);
+    });
     Do("advance");
     ASSERT_LT(Levels().levelNameList.size() + Levels().loopedLevelNameList.size(), kLevelsToPlay);
     for (int level = 1; level <= kLevelsToPlay; ++level) {
@@ -38,6 +48,7 @@ TEST_F(CampaignTest, TheBotWinsTheCampaignAndTheLoopInOneRunWithRoundsToSpare) {
         EXPECT_GT(Rounds("Rocket"), 0) << "the launcher ran dry";
         ASSERT_EQ(State("errors"), 0);
     }
+    EXPECT_THAT(animatorMisses, testing::IsEmpty());
 }
 
 }  // namespace

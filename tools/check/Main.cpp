@@ -27,6 +27,7 @@ void CheckFile(const std::string& path, Report& report) {
     SceneObject& root = engine::TreeBuilder::Build(Template::Load(path));
     if (path.starts_with("Levels/")) CheckLevel(root, report);
     if (path == "Scenes/MainGame") CheckGameScene(root, report);
+    CheckSounds(root, report);
     engine::DestroyImmediate(root);
     engine::FrameLoop::RunFrame();
 }
@@ -49,6 +50,8 @@ Report CheckEverything() {
             report.Require(false, error.what());
         }
     }
+    CheckRecipes(report);
+    CheckAnimators(report);
     std::cout << Format("{0} files checked, {1} faults", paths.size(), report.Faults().size()) << std::endl;
     return report;
 }
