@@ -2,7 +2,6 @@
 // as the level stands when it opens.
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/combat/avatar/Cover.h"
 #include "game/enemies/covers/WPBehaviour.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -33,13 +32,12 @@ constexpr float kHitCameraDistance = 21;
 constexpr Vec3 kHitCameraOffset{5, 4.5f, 0};
 constexpr float kCameraRadius = 0.5f;
 
-/// What stays where it is built: not the ground, a body that a blast throws, a soldier or whatever else is destroyed
-/// before the avatar passes, or the avatar.
+/// What stands in the way: not the ground, a soldier, a vehicle or whatever else falls before the avatar passes, or the
+/// avatar. A loose prop counts, as the rifle leaves it standing.
 bool IsFixture(const engine::Collider& collider) {
     const SceneObject& object = collider.Object();
-    return !collider.IsTrigger() && !object.GetComponentInParent<engine::Rigidbody>() &&
-           !object.GetComponentInParent<engine::TerrainCollider>() && !object.GetComponentInParent<game::Cover>() &&
-           !object.GetComponentInParent<game::DamageManager>();
+    return !collider.IsTrigger() && !object.GetComponentInParent<engine::TerrainCollider>() &&
+           !object.GetComponentInParent<game::Cover>() && !object.GetComponentInParent<game::DamageManager>();
 }
 
 std::optional<std::string> FirstFixtureBetween(Vec3 from, Vec3 to, float radius) {
