@@ -52,7 +52,9 @@ public:
     void UnlockLockItemWithAd();
     /// Only reports the link of the chain that the entry stands for.
     static void UnlockItemAfterWatch(const ShopItemModel& selectedItem, const game::ShopManager::Chain& itemList);
-    static void NextlockedItem(const LockShopItemwAdsModel* lockitem, game::ShopManager::Chain& itemList);
+    /// Marks that link unlocked and offers the one after its namesake in the chain, for one video more; with no
+    /// namesake, the chain's first link is offered.
+    static void NextlockedItem(LockShopItemwAdsModel* lockitem, game::ShopManager::Chain& itemList);
     void Close();
 
     /// Plays that gesture of the store character when it stands idle.

@@ -11,6 +11,7 @@
 #include "game/ui/missions/MissionTrack.h"
 #include "game/ui/rocketluck/RocketLuckModel.h"
 #include "game/ui/rocketluck/RocketLuckView.h"
+#include "game/ui/shop/ShopModel.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace tests {
@@ -144,16 +145,18 @@ TEST_F(MetaRulesTest, TheWheelsPrizesGrowEveryTenLevelsAndItSpinsByItselfOncePer
     } levels[] = {
         {0, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
         {9, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
-        {10, 1.000002f, {50, 150, 500, 250, 1000, 300, 150, 400}},
-        {20, 1.200004f, {60, 180, 600, 300, 1200, 360, 180, 480}},
-        {100, 2.80002f, {140, 420, 1400, 700, 2800, 840, 420, 1120}},
+        {10, 1.00000203f, {50, 150, 500, 250, 1000, 300, 150, 400}},
+        {20, 1.20000398f, {60, 180, 600, 300, 1200, 360, 180, 480}},
+        {100, 2.80001998f, {140, 420, 1400, 700, 2800, 840, 420, 1120}},
+        {130, 3.40002608f, {170, 510, 1700, 850, 3400, 1020, 510, 1360}},
     };
     game::RocketLuckManager& luck = *game::RocketLuckManager::Instance();
     for (const auto& each : levels) {
         SCOPED_TRACE(each.level);
         Managers::GameManager::SetLastCompletedLevel(each.level);
         luck.OpenRocketLuck();
-        EXPECT_FLOAT_EQ(luck.LuckMultiplier, each.multiplier);
+        // To the last bit, as the prizes have always been worked out: doubled steps divided, then the first added.
+        EXPECT_EQ(luck.LuckMultiplier, each.multiplier);
         Models::RocketLuckModel wheel;
         wheel.GenerateRewards(luck.LuckMultiplier);
         EXPECT_EQ(wheel.rewardCounts, each.prizes);
@@ -233,6 +236,39 @@ TEST_F(MetaRulesTest, AKeptMissionStepsOnWithoutCarryingTheSurplusAndNeverLeaves
     mission.currentStep = 0;
     keeper.Load();
     EXPECT_EQ(mission.currentStep, 2) << "the saved step comes back";
+}
+
+TEST_F(MetaRulesTest, AnUnlockedLinkOffersTheOneAfterItsNamesakeForOneVideoMore) {
+    /// A letter for each link, unlocked, offered or locked, then the videos that each asks for.
+    const auto states = [](const game::ShopManager::Chain& links) {
+        std::string shown;
+        for (const auto& link : links) shown += link.isUnlocked ? 'u' : link.isUnlockable ? 'o' : '-';
+        for (const auto& link : links) shown += std::to_string(link.unlockAdCount);
+        return shown;
+    };
+    const struct {
+        const char* id;
+        bool inChain;
+        int videos;
+        const char* after;
+    } cases[] = {
+        {"link0", true, 2, "uo-231"},
+        {"link1", false, 1, "--o112"},
+        {"link2", false, 4, "---111"},
+        {"elsewhere", false, 4, "o--511"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        game::ShopManager::Chain links(3);
+        for (std::size_t index = 0; index < links.size(); ++index) links[index].itemId = Format("link{0}", index);
+        Models::LockShopItemwAdsModel apart{.itemId = each.id};
+        Models::LockShopItemwAdsModel& unlocked = each.inChain ? links.front() : apart;
+        unlocked.unlockAdCount = each.videos;
+        Models::ShopModel::NextlockedItem(&unlocked, links);
+        EXPECT_EQ(states(links), each.after);
+        EXPECT_TRUE(unlocked.isUnlocked);
+        EXPECT_FALSE(unlocked.isUnlockable);
+    }
 }
 
 }  // namespace
