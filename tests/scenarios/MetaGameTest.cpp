@@ -151,6 +151,7 @@ TEST_F(MetaGameTest, TooFewCoinsBuyNothing) {
     Tap("StartMenu/shopButton");
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
+    EXPECT_THAT(Listed("texts"), Contains(std::to_string(kNomadCost))) << "the price, as the catalogue has it";
     Shop().View().buyButton->OnPointerClick({});
     EXPECT_EQ(Coins(), 1000);
     EXPECT_NE(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
@@ -287,8 +288,12 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
 
     Launch();
     Do("until screens=StartMenu");
+    std::vector<std::string> logged;
+    const auto listening = engine::Log::Written().Add(
+        [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
     LeaveForMap();
     Tap("Map/leaderBoardButton");
+    EXPECT_THAT(logged, Contains("isCollectedAd : False : 1")) << "each row tells whether its video reward is had";
     EXPECT_EQ(Coins(), 1200);
     Tap("LeaderBoard/ClaimButton");
     Do("wait 2");
