@@ -406,6 +406,48 @@ TEST_F(MetaGameTest, AReusedCellShowsTheTickOfItsNewEntryOnly) {
     EXPECT_EQ(ticks(), "+....");
 }
 
+TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntryNeeds) {
+    LaunchAt(21);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/bowCategoryButton");
+    ViewModels::ShopViewModel& shop = Shop();
+    const Views::ShopView& view = shop.View();
+    const auto cells = [&view] { return view.elementsRoot->Children().size(); };
+    const auto dots = [&view] { return view.indicatorRoot->Children().size(); };
+    const std::size_t launchers = shop.Model().CurrentState.Value().items.size();
+    ASSERT_GT(launchers, 5u);
+    EXPECT_EQ(cells(), launchers);
+    EXPECT_EQ(dots(), launchers);
+    SceneObject* const firstCell = view.elementsRoot->Children().front();
+    Tap("Shop/arrowCategoryButton");
+    Do("wait 0.1");
+    const std::size_t projectiles = shop.Model().CurrentState.Value().items.size();
+    EXPECT_EQ(cells(), projectiles);
+    EXPECT_EQ(dots(), projectiles);
+    Tap("Shop/bowCategoryButton");
+    Do("wait 0.1");
+    EXPECT_EQ(cells(), launchers);
+    EXPECT_EQ(view.elementsRoot->Children().front(), firstCell) << "cells are kept and reused";
+
+    const auto stats = [&](const char* id) {
+        shop.ItemStatsData(*game::ShopManager::Instance()->Find(id));
+        return view.gunAmmo->GetText() + "|" + view.gunStability->GetText();
+    };
+    EXPECT_EQ(stats("qp-Weapon-Default"), " | ") << "no gap to the standard launcher";
+    EXPECT_EQ(stats("qp-Weapon-Bumblebee"), "+1|+0.4");
+    EXPECT_EQ(stats("qp-Weapon-Rivet "), "+3|+1.4");
+
+    const Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
+    ASSERT_FALSE(ahead.item->CanBuy);
+    shop.ItemStatsData(ahead);
+    EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
+    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 22");
+    EXPECT_EQ(view.unlockLevelDisplay->GetColor(), shop.negativeFeedbackColor);
+    EXPECT_FALSE(view.moneyTextDisplay->Object().IsActiveSelf()) << "no price for what cannot be had yet";
+    EXPECT_FALSE(view.moneyImageDisplay->Object().IsActiveSelf());
+    EXPECT_FALSE(view.gunAmmo->Object().Parent()->IsActiveSelf());
+}
+
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
     LaunchAt(10);
     game::InventoryManager::AddItem("qp-Weapon-Sandstorm", 1);
