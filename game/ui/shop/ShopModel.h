@@ -17,6 +17,8 @@ public:
         game::ShopManager::Entries items;
         std::string selectedItemId;
 
+        /// Equal pages hold the same catalogue entries, in focus on the same one. Entries are shared, so only the same
+        /// tab gives the same entries: a page of another tab notifies, unless both tabs are empty and show nothing.
         bool operator==(const ShopPageState& other) const {
             return items == other.items && selectedItemId == other.selectedItemId;
         }
