@@ -13,6 +13,7 @@
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
+#include "game/ui/map/MapView.h"
 #include "game/ui/missions/MissionViewModel.h"
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
@@ -761,6 +762,77 @@ TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
     EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, "qp-Armor-Nomad");
     EXPECT_THAT(Listed("texts"), Contains("Nomad"));
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheLeagueHeaderMeasuresThePointsFromTheLeaguesStartTowardsTheNext) {
+    // The leagues start at 0, 300, 750, 1350, 2100, 3000, 4050, 5250, 6750 (Master, 9) and 8550 (Legend, 10) points.
+    const struct {
+        int xp;
+        const char* league;
+        int emblem;
+        int nextEmblem;
+        const char* progress;
+        float bar;
+    } cases[] = {
+        {0, "Wood", 1, 2, "0/300 XP", 0},
+        {350, "Iron", 2, 3, "50/450 XP", 50.0f / 450},
+        {6750, "Master", 9, 10, "0/0 XP", 0},  // the span towards the last league counts as none
+        {7000, "Master", 9, 10, "250/0 XP", 1},
+        {9000, "Legend", 10, 10, "450/0 XP", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.xp);
+        m_options.preferences.Set("AllTimeXp", each.xp);
+        LaunchAt(12);
+        LeaveForMap();
+        Tap("Map/leaderBoardButton");
+        const Views::LeaderBoardView& view = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+        EXPECT_EQ(view.leagueText->GetText(), std::to_string(each.xp));
+        EXPECT_EQ(view.RankNameText->GetText(), each.league);
+        EXPECT_EQ(view.RankProgressText->GetText(), each.progress);
+        EXPECT_FLOAT_EQ(view.progressImage->FillAmount(), each.bar);
+        EXPECT_TRUE(view.CurrentRankParent->FindChild(Format("Emblem{0}", each.emblem)));
+        EXPECT_TRUE(view.NextRankParent->FindChild(Format("Emblem{0}", each.nextEmblem)));
+        Quit();
+    }
+}
+
+TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroundIt) {
+    m_options.preferences.Set("AllTimeXp", 1200);
+    m_options.preferences.Set("RankRewardedIDs", "1,2");
+    LaunchAt(12);
+    LeaveForMap();
+    const SceneObject& badge = *Managers::UIManager::Instance()->_mapView->rocketpassNotificationObject;
+    EXPECT_EQ(badge.GetComponentInChildren<engine::Text>(engine::Include::Inactive)->GetText(), "5")
+        << "Wood's pass, Iron's video and pass, Bronze's two";
+    Tap("Map/leaderBoardButton");
+    const std::vector<Ref<SceneObject>> rows =
+        UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->Pages();
+    // The line is half full at a league's start, and full at the next one's.
+    const struct {
+        int index;
+        float line;
+        bool reached;
+        const char* missing;
+        const char* count;
+    } cases[] = {
+        {0, 1, true, "-1200", "1/1 Reward"},                   // Wood, claimed
+        {1, 1, true, "-900", "1/1 Reward"},                    // Iron, its video reward still open
+        {2, 1, true, "-450", "1/1 Reward"},                    // Bronze, past three quarters of its span
+        {3, 450.0f / 600 - 0.5f, false, "150", "0/1 Reward"},  // Silver
+        {4, 0, false, "900", "0/1 Reward"},
+        {8, 0, false, "5550", "0/1 Reward"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.index);
+        const Views::RankItemElement& shown = *rows.at(each.index)->GetComponent<Views::RankItemElement>();
+        EXPECT_FLOAT_EQ(shown.ProgressImage->FillAmount(), each.line);
+        EXPECT_EQ(shown.XpArea->IsActiveSelf(), !each.reached);
+        EXPECT_EQ(shown.XpText->GetText(), each.missing);
+        EXPECT_EQ(shown.RewardCountText->GetText(), each.count);
+        EXPECT_EQ(shown.ClaimButton->IsInteractable(), each.reached);
+        EXPECT_EQ(shown.BPClaimButton->IsInteractable(), each.reached);
+    }
 }
 
 TEST_F(MetaGameTest, TheLeagueListOpensOnTheFirstLeagueWithNothingClaimed) {
