@@ -4,6 +4,7 @@
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/progress/Saved.h"
+#include "game/ui/dailyreward/DailyRewardModel.h"
 #include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeagueClaims.h"
 #include "game/ui/league/LeagueTable.h"
@@ -269,6 +270,44 @@ TEST_F(MetaRulesTest, AnUnlockedLinkOffersTheOneAfterItsNamesakeForOneVideoMore)
         EXPECT_TRUE(unlocked.isUnlocked);
         EXPECT_FALSE(unlocked.isUnlockable);
     }
+}
+
+TEST_F(MetaRulesTest, TheDailyCycleCountsWhole24HourSpansAndStartsOverAfterAWeekOrAMissedDay) {
+    const struct {
+        const char* when;
+        std::optional<double> hoursSinceFirst;  // none: the cycle has not begun
+        double hoursSinceLast;
+        int day;
+        bool taken;
+    } launches[] = {
+        {"the first launch", std::nullopt, 0, 1, true},
+        {"later on the first day", 20, 20, 1, true},
+        {"23 hours on, though the date has changed", 23, 23, 1, true},
+        {"30 hours on: a new day", 30, 30, 2, false},
+        {"the seventh day", 6 * 24 + 2, 2, 7, true},
+        {"the eighth day starts over", 7 * 24 + 1, 1, 1, false},
+        {"a day missed starts over", 72, 49, 1, false},
+        {"a clock set back before the cycle", -30, -30, 0, true},
+    };
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(launch.when);
+        const engine::DateTime now = engine::DateTime::Now();
+        PlayerData::IsFirstDay.Set(!launch.hoursSinceFirst);
+        PlayerData::FirstPlayDate.Set(PlayerData::EncodeDate(now.AddHours(-launch.hoursSinceFirst.value_or(0))));
+        PlayerData::LastPlayDate.Set(PlayerData::EncodeDate(now.AddHours(-launch.hoursSinceLast)));
+        PlayerData::IsTodayRewardTaken.Set(true);
+        const Models::DailyRewardModel cycle;
+        EXPECT_EQ(cycle.PlayedDay(), launch.day);
+        EXPECT_EQ(PlayerData::IsTodayRewardTaken(), launch.taken);
+        EXPECT_EQ(cycle.CanTake(), launch.day >= 1 && !launch.taken);
+        EXPECT_FALSE(PlayerData::IsFirstDay());
+    }
+
+    PlayerData::LastPlayDate.Set("not a date");
+    const Models::DailyRewardModel unreadable;
+    EXPECT_EQ(unreadable.PlayedDay(), 1);
+    EXPECT_FALSE(unreadable.CanTake()) << "a day whose gift was taken is not given again";
+    EXPECT_TRUE(PlayerData::DecodeDate(PlayerData::LastPlayDate())) << "the cycle starts again from now";
 }
 
 }  // namespace
