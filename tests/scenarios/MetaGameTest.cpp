@@ -694,6 +694,28 @@ TEST_F(MetaGameTest, EachLootBoxPaysForItsOwnRewardOnly) {
     EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
 }
 
+TEST_F(MetaGameTest, AnUnfinishedBoxCountsUpToItsProgressAndGoesOnWithoutAReward) {
+    LaunchAt(12);
+    LeaveForMap();
+    const int coins = Coins();
+    auto box = std::make_shared<Models::WeaponLootBox>();
+    box->adRewardId = "qp-Weapon-Sandstorm";
+    Models::LootBoxModel::LootBox(0.2f, 0.6f, box);
+    const Views::LootBoxView& view = UIModule::Get<ViewModels::LootBoxViewModel>()->View();
+    Do("wait 0.05");
+    EXPECT_EQ(view.topTextView->GetText(), "20%");
+    Do("wait 3");
+    EXPECT_EQ(view.topTextView->GetText(), "60%");
+    EXPECT_FLOAT_EQ(view.uiFillMask->FillAmount(), 0.6f);
+    EXPECT_TRUE(view.defaultButtonsContainer->IsActiveSelf());
+    EXPECT_FALSE(view.adButtonsContainer->IsActiveSelf());
+    EXPECT_FALSE(view.thumbnail->Object().IsActiveSelf()) << "no reward is revealed";
+    Tap("LootBox/continueButton");
+    Do("until screens=Map 5");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Sandstorm"));
+}
+
 TEST_F(MetaGameTest, AShopCarouselSettlingPastItsEntriesFocusesTheNearestOne) {
     LaunchAt(10);
     Tap("StartMenu/shopButton");
