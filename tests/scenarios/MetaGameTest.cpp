@@ -449,6 +449,21 @@ TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntr
     EXPECT_FALSE(view.gunAmmo->Object().Parent()->IsActiveSelf());
 }
 
+TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    const auto pulses = [this] {
+        const engine::Value calls = Do("calls")["calls"];
+        return std::ranges::count_if(calls.AsList(), [](const engine::Value& call) { return call["to"] == "vibrator"; });
+    };
+    pulses();
+    Tap("Shop/armorCategoryButton");
+    EXPECT_EQ(pulses(), 0) << "the armour tab is in view already";
+    Tap("Shop/bowCategoryButton");
+    EXPECT_EQ(pulses(), 1);
+    EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Bow);
+}
+
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
     LaunchAt(10);
     game::InventoryManager::AddItem("qp-Weapon-Sandstorm", 1);
