@@ -454,7 +454,8 @@ TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse)
     Tap("StartMenu/shopButton");
     const auto pulses = [this] {
         const engine::Value calls = Do("calls")["calls"];
-        return std::ranges::count_if(calls.AsList(), [](const engine::Value& call) { return call["to"] == "vibrator"; });
+        return std::ranges::count_if(calls.AsList(),
+                                     [](const engine::Value& call) { return call["to"] == "vibrator"; });
     };
     pulses();
     Tap("Shop/armorCategoryButton");
@@ -811,11 +812,9 @@ TEST_F(MetaGameTest, TheLeagueHeaderMeasuresThePointsFromTheLeaguesStartTowardsT
         const char* progress;
         float bar;
     } cases[] = {
-        {0, "Wood", 1, 2, "0/300 XP", 0},
-        {350, "Iron", 2, 3, "50/450 XP", 50.0f / 450},
+        {0, "Wood", 1, 2, "0/300 XP", 0},       {350, "Iron", 2, 3, "50/450 XP", 50.0f / 450},
         {6750, "Master", 9, 10, "0/0 XP", 0},  // the span towards the last league counts as none
-        {7000, "Master", 9, 10, "250/0 XP", 1},
-        {9000, "Legend", 10, 10, "450/0 XP", 1},
+        {7000, "Master", 9, 10, "250/0 XP", 1}, {9000, "Legend", 10, 10, "450/0 XP", 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.xp);
