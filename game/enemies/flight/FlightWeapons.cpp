@@ -122,9 +122,9 @@ void IWeapon::Flare() {
     Object().SetPosition(position);
     if (position.y == 0) {
         landed = true;
-        if (!usedSpecial && Bullet) {
+        if (!usedSpecial) {
             const float first = angleBetweenBullets * 0.5f * static_cast<float>(numberOfBullets - 1);
-            for (int index = 0; index < numberOfBullets; ++index) {
+            for (int index = 0; Bullet && index < numberOfBullets; ++index) {
                 const float degrees = angleBetweenBullets * static_cast<float>(index) - first;
                 const Quat heading = Object().Rotation() * engine::AngleAxis(degrees, engine::kUp);
                 engine::Instantiate(Bullet, position + engine::kUp * 0.5f, heading, ShotParent());

@@ -106,6 +106,43 @@ TEST_F(FlightTest, ARackFiresOneRoundARailAndRefillsOnlyWhenItMayReload) {
     }
 }
 
+TEST_F(FlightTest, AGroundBurstLandsFansItsRoundsAboutItsHeadingOnceAndRisesAgain) {
+    for (const bool withRound : {true, false}) {
+        IWeapon& burst = *Build(Format(R"({{"position": [0, 3, 0], "rotation": [0, 30, 0], "components": {{"IWeapon": {{
+            "numberOfBullets": 3, "angleBetweenBullets": 10, "floatHeight": 3{0}}}}}}})",
+                                       withRound ? R"(, "Bullet": {"tag": "Spark"})" : ""))
+                              .GetComponent<IWeapon>();
+        // Called once a frame; false when `done` took longer than `frames`.
+        const auto flareUntil = [&](auto done, int frames) {
+            for (int frame = 0; frame < frames && !done(); ++frame) {
+                burst.Flare();
+                RunFrames(1);
+            }
+            return done();
+        };
+        // It sinks at five times its height a second, at 48 frames a second.
+        EXPECT_TRUE(flareUntil([&] { return burst.Object().Position().y == 0; }, 11));
+        EXPECT_TRUE(burst.landed);
+        EXPECT_TRUE(burst.usedSpecial) << "with a round: " << withRound;
+        std::vector<float> headings;
+        for (const auto spark : engine::FindAllWithTag("Spark")) {
+            headings.push_back(std::round(spark->EulerAngles().y));
+            EXPECT_FLOAT_EQ(spark->Position().y, 0.5f);
+        }
+        std::ranges::sort(headings);
+        const std::vector<float> fan = withRound ? std::vector<float>{20, 30, 40} : std::vector<float>{};
+        EXPECT_EQ(headings, fan);
+
+        EXPECT_TRUE(flareUntil([&] { return burst.Object().Position().y > 1; }, 12));
+        EXPECT_EQ(std::ssize(engine::FindAllWithTag("Spark")), withRound ? 3 : 0) << "one fan a landing";
+        EXPECT_TRUE(flareUntil([&] { return !burst.landed; }, 16));
+        EXPECT_FALSE(burst.usedSpecial);
+        EXPECT_EQ(burst.attackCount, 0);
+        for (const auto spark : engine::FindAllWithTag("Spark")) engine::DestroyImmediate(spark);
+        engine::DestroyImmediate(burst.Object());
+    }
+}
+
 TEST_F(FlightTest, ALauncherReloadsWhenEmptyButNeverWithEndlessAmmunition) {
     IWeaponController& controller = *Build(R"({"components": {"IWeaponController": {}}, "children": [
         {"name": "Pod", "components": {"IWeaponLauncher": {"Missile": {"tag": "Round"}, "ReloadTime": 1}}},
