@@ -1,5 +1,9 @@
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
 #include "game/enemies/flight/DemoCameras.h"
 #include "game/enemies/flight/FlightAI.h"
 #include "game/enemies/flight/FlightProjectiles.h"
@@ -140,6 +144,42 @@ TEST_F(FlightTest, AGroundBurstLandsFansItsRoundsAboutItsHeadingOnceAndRisesAgai
         EXPECT_EQ(burst.attackCount, 0);
         for (const auto spark : engine::FindAllWithTag("Spark")) engine::DestroyImmediate(spark);
         engine::DestroyImmediate(burst.Object());
+    }
+}
+
+TEST_F(FlightTest, ASeekerMarksItsLockWithItsTextureAndTheTargetsNameAndDistance) {
+    const auto camera = Build(R"({"tag": "MainCamera", "components": {"Camera": {}}})").GetComponent<engine::Camera>();
+    Build(R"({"name": "Drone", "tag": "Enemy", "position": [0, 3, 12]})");
+    Build(R"({"components": {"IWeaponLauncher": {"OnActive": true, "Seeker": true, "TimeToLock": 0.1,
+        "TargetLockedTexture": "Sprites/UI/Ring"}}})");
+    RunFor(0.3f);
+    engine::Batch2D batch;
+    engine::Overlay::Collect(batch);
+    const Vec2 centre(camera->WorldToScreenPoint({0, 3, 12}));
+    ASSERT_GT(centre.y, engine::Screen::Height() / 2 + 50) << "above the middle";
+    std::vector<Vec2> marker;
+    std::vector<Vec2> label;
+    for (const engine::Batch2D::Run& run : batch.Runs()) {
+        for (std::uint32_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
+            const engine::Vertex2D& vertex = batch.Vertices()[batch.Indices()[index]];
+            if (run.paint.texture && !run.paint.distanceEdge) marker.push_back(vertex.position);
+            if (run.paint.distanceEdge && vertex.color == Color{1, 0, 0, 1}) label.push_back(vertex.position);
+        }
+    }
+    ASSERT_FALSE(marker.empty());
+    const auto middle = [](const std::vector<Vec2>& points) {
+        Vec2 sum{0};
+        for (const Vec2& point : points) sum += point;
+        return sum / static_cast<float>(points.size());
+    };
+    EXPECT_THAT(Vec3(middle(marker), 0), IsNear(Vec3(centre, 0), 1.0f)) << "centred on the target";
+    // "Drone 12m." in red (12.4 m away), from 40 pixels right of it, below its height.
+    EXPECT_EQ(label.size(), 9u * 6) << "a quad for each of its nine marks";
+    for (const Vec2& point : label) {
+        EXPECT_GT(point.x, centre.x + 36);
+        EXPECT_LT(point.x, centre.x + 240);
+        EXPECT_LE(point.y, centre.y + 1);
+        EXPECT_GT(point.y, centre.y - 30);
     }
 }
 
