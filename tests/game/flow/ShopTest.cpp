@@ -5,6 +5,7 @@
 #include "game/flow/shop/ShopManager.h"
 #include "tests/game/flow/FlowTest.h"
 
+#include <map>
 #include <set>
 
 namespace tests {
@@ -149,7 +150,10 @@ TEST_F(ShopTest, AnArmourBoxEquipsOnlyAShopItemAndACoinBoxPaysOnce) {
 }
 
 TEST_F(ShopTest, ThePackagedTablesAgree) {
+    // What a level pays without bonuses, near enough.
+    constexpr int kCoinsPerLevel = 1500;
     std::set<int> offerLevels;
+    std::map<ShopItemCategory, std::set<const void*>> looks;
     for (const ShopManager::Entry& entry : Shop().shopEntries) {
         SCOPED_TRACE(entry->item->id);
         EXPECT_NE(Hollin::Config().FindItem(entry->item->id), nullptr);
@@ -159,7 +163,9 @@ TEST_F(ShopTest, ThePackagedTablesAgree) {
         }
         if (const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(entry->item)) {
             EXPECT_NE(skin->GetTexture(), nullptr);
+            EXPECT_TRUE(looks[entry->category].insert(skin->GetTexture().get()).second) << "each skin looks its own";
         }
+        EXPECT_LE(entry->cost, 10 * kCoinsPerLevel) << "a price is earned within a few levels";
     }
     int level = 0;
     for (const auto& box : game::LootBoxManager::Instance()->lootBoxes) {
