@@ -57,6 +57,43 @@ TEST_F(FlightTest, TheWaypointAdvanceTakesThoseWithinReachButGoesRoundTheChainOn
     EXPECT_EQ(inside.Waypoint.currentWaypoint, 0);
 }
 
+TEST_F(FlightTest, APatrolTurnsToCombatByItsKindItsAmmunitionTheRangeAndTheAngle) {
+    struct Case {
+        const char* type;
+        const char* slot;
+        Vec3 target;
+        FlightAI::Mode mode;
+    };
+    using Mode = FlightAI::Mode;
+    const Case cases[] = {
+        {"JetFigther", "Gun", {0, 50, 100}, Mode::Waypoint},  // the gun needs it nearer than the inner range
+        {"JetFigther", "Gun", {0, 50, 50}, Mode::Combat},
+        {"JetFigther", "Missiles", {0, 50, 700}, Mode::Combat},
+        {"Helicopter", "Gun", {0, 50, 600}, Mode::Combat},
+        {"Helicopter", "Gun", {0, 50, 800}, Mode::Waypoint},  // beyond the outer range
+        {"Helicopter", "Bombs", {0, 50, 300}, Mode::Combat},
+        {"Helicopter", "Bombs", {300, 50, 300}, Mode::Waypoint},  // 45 degrees off its nose
+    };
+    for (const Case& test : cases) {
+        const std::string rack = std::string(test.slot) == "Gun" ? "Gun" : "Missile";
+        SceneObject& vehicle = Build(Format(R"({{"position": [0, 50, 0], "children": [
+            {{"name": "Slot", "components": {{"IWeapon": {{"type": "{2}", "BulletOut": ["Rail"]}}}},
+              "children": [{{"name": "Rail"}}]}}],
+            "components": {{"Rigidbody": {{}}, "FlightAI": {{"type": "{0}", "weapons": {{"{1}": "Slot"}}}}}}}})",
+                                            test.type, test.slot, rack));
+        const FlightAI& flight = *vehicle.GetComponent<FlightAI>();
+        RunFrames(1);
+        ASSERT_EQ(flight.AirInfo.mode, Mode::Waypoint);
+        SceneObject& target = Build(
+            Format(R"({{"tag": "Enemy", "position": [{0}, {1}, {2}]}})", test.target.x, test.target.y, test.target.z));
+        RunFrames(3);
+        EXPECT_EQ(flight.AirInfo.mode, test.mode)
+            << test.type << " with " << test.slot << " at " << test.target.x << ", " << test.target.z;
+        engine::DestroyImmediate(target);
+        engine::DestroyImmediate(vehicle);
+    }
+}
+
 TEST_F(FlightTest, LowFuelDropsTheTargetAndLandsWithoutPickingUpSpeedAgain) {
     Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
     FlightAI& jet = Aircraft(R"({"Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
