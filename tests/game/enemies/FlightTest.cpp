@@ -94,6 +94,37 @@ TEST_F(FlightTest, APatrolTurnsToCombatByItsKindItsAmmunitionTheRangeAndTheAngle
     }
 }
 
+TEST_F(FlightTest, AGroundedHelicopterWithATargetSpinsUpClimbsAndAttacksButWithoutOneStaysDown) {
+    using Mode = FlightAI::Mode;
+    SceneObject& mark = Build(R"({"name": "Mark", "tag": "Enemy", "position": [0, 30, 300]})");
+    FlightAI& helicopter =
+        *Build(R"({"position": [0, 0.5, 0], "children": [{"name": "Gun", "components": {"IWeapon": {}}}],
+        "components": {"Rigidbody": {}, "FlightAI": {"type": "Helicopter", "weapons": {"Gun": "Gun"}}}})")
+             .GetComponent<FlightAI>();
+    helicopter.TargetInfo.Target = mark;
+    RunFrames(2);
+    EXPECT_EQ(helicopter.AirInfo.mode, Mode::TakeOff);
+    EXPECT_TRUE(helicopter.Sensors.Gears);
+    RunFrames(100);
+    EXPECT_NEAR(helicopter.AirInfo.EngineForce, 10.1f, 0.3f) << "a tenth a frame";
+    EXPECT_FLOAT_EQ(helicopter.Object().Position().y, 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return helicopter.AirInfo.EngineForce > 30; }, 5));
+    RunFor(2);
+    EXPECT_NEAR(helicopter.Object().Position().y, 2.5f, 0.2f) << "a unit a second";
+    EXPECT_TRUE(RunUntil([&] { return !helicopter.Sensors.Gears; }, 10));
+    EXPECT_GT(helicopter.Object().Position().y, 10) << "its gear goes up above 10";
+    EXPECT_TRUE(RunUntil([&] { return helicopter.AirInfo.mode == Mode::Combat; }, 1));
+
+    // With nothing to hunt, each frame sends it back to its patrol before it can take off.
+    engine::DestroyImmediate(mark);
+    Build(R"({"tag": "Waypoint", "children": [{"position": [0, 20, 100]}]})");
+    FlightAI& idle = Aircraft(R"({"type": "Helicopter"})", {30, 0.5f, 0});
+    RunFor(3);
+    EXPECT_EQ(idle.AirInfo.mode, Mode::Waypoint);
+    EXPECT_FLOAT_EQ(idle.AirInfo.EngineForce, 0.1f);
+    EXPECT_FLOAT_EQ(idle.Object().Position().y, 0.5f);
+}
+
 TEST_F(FlightTest, LowFuelDropsTheTargetAndLandsWithoutPickingUpSpeedAgain) {
     Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
     FlightAI& jet = Aircraft(R"({"Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
