@@ -79,9 +79,9 @@ protected:
     }
 
     /// In the middle of a command, at a random moment of its wall time.
-    void KillWhilePlaying(DriverProcess& game) {
-        constexpr int kLongestWaitMs = 250;
-        game.Send("monkey 30");
+    void KillDuring(DriverProcess& game, std::string_view command) {
+        constexpr int kLongestWaitMs = 300;
+        game.Send(command);
         std::this_thread::sleep_for(std::chrono::milliseconds(Draw(0, kLongestWaitMs)));
         game.Kill();
     }
@@ -97,11 +97,15 @@ TEST_F(SuddenDeathTest, EachRelaunchPlaysOnHavingLostNoMoreThanTheLastSecond) {
     Saves settled;
     int leastLevel = 0;
     for (int round = 0; round < Kills(); ++round) {
-        SCOPED_TRACE(engine::Format("launch {0}, after {0} kills", round));
+        SCOPED_TRACE(engine::Format("round {0}", round));
         if (round > 0) {
             const Saves saved = ReadSaves(Data());
             for (const auto& [key, value] : settled) EXPECT_EQ(Lookup(saved, key), value) << key << " was lost";
             EXPECT_GE(Lookup(saved, "LastPlayedLevel").AsInt(), leastLevel) << "a level won was lost";
+        }
+        if (round % 4 == 3) {
+            KillDuring(*Launch(round), "until scene=MainGame 60");
+            EXPECT_GE(Lookup(ReadSaves(Data()), "LastPlayedLevel").AsInt(), leastLevel) << "lost while loading";
         }
         const std::unique_ptr<DriverProcess> game = Launch(round);
         game->Do("until scene=MainGame 60");
@@ -119,7 +123,7 @@ TEST_F(SuddenDeathTest, EachRelaunchPlaysOnHavingLostNoMoreThanTheLastSecond) {
             game->Kill();
         } else {
             // A level won now may raise the level; nothing else can be told from outside.
-            KillWhilePlaying(*game);
+            KillDuring(*game, "monkey 30");
             settled = {};
         }
     }
