@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(SuddenDeathTest, EachRelaunchPlaysOnHavingLostNoMoreThanTheLastSecond) {
-    // What had not changed for a second before the kill must all be on the disk after it.
+    // What had not changed for a second before the kill must all be on the disk after it, and after a pause, all.
     Saves settled;
     int leastLevel = 0;
     for (int round = 0; round < Kills(); ++round) {
@@ -119,7 +119,12 @@ TEST_F(SuddenDeathTest, EachRelaunchPlaysOnHavingLostNoMoreThanTheLastSecond) {
         leastLevel = before.at("LastPlayedLevel").AsInt();
         game->Do("wait 1");
         settled = Unchanged(before, Held(*game, before));
-        if (round % 2 == 0) {
+        if (round % 4 == 2) {
+            // The system kills what is in the background without a word: all of it must be on the disk by then.
+            game->Do("background");
+            settled = Held(*game, before);
+            game->Kill();
+        } else if (round % 2 == 0) {
             game->Kill();
         } else {
             // A level won now may raise the level; nothing else can be told from outside.
