@@ -309,6 +309,22 @@ TEST_F(MetaGameTest, TheWheelTurnsToItsPrizeOverAPopupThatPausesTheGame) {
     EXPECT_EQ(Coins(), 1000 + prize);
 }
 
+TEST_F(MetaGameTest, AMapLeftBeneathTheShopStaysLeftWhenTheShopCloses) {
+    LaunchAt(12);
+    LeaveForMap();
+    // The second tap beats the video to the screen; the video's reward then leaves the map for the level.
+    while (std::ranges::count(Listed("buttons"), "Map/shopButton") == 0) Do("wait 0.1");
+    Do("tap Map/bulletRewardButton");
+    Do("tap Map/shopButton");
+    Do("until screens=Ad 5");
+    Do("wait 6");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Map"));
+    Do("advance");
+    EXPECT_EQ(State("level"), engine::Value(12));
+}
+
 TEST_F(MetaGameTest, EachDayGivesItsGiftOnceWhateverTheClockDoes) {
     LaunchAt(12);
     LeaveForMap();
