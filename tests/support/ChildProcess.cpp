@@ -8,6 +8,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace tests {
 
@@ -20,8 +21,10 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
     std::signal(SIGPIPE, SIG_IGN);
     int input[2];
     int output[2];
-    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot start " + command[0]);
+    m_id = fork();
+    if (m_id < 0) throw std::runtime_error("cannot start " + command[0]);
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(input[0], STDIN_FILENO);
