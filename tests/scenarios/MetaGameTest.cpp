@@ -56,19 +56,6 @@ protected:
         return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
     }
 
-    /// Plays the video that a button asks for, to its end or closing it at once.
-    void WatchVideo(const std::string& button, bool toTheEnd = true) {
-        Tap(button);
-        Do("until screens=Ad 5");
-        if (toTheEnd) {
-            Do("wait 4");
-        } else {
-            Do("tap Ad/closeButton");
-            Do("wait 1");
-        }
-        ASSERT_FALSE(IsOpen("Ad"));
-    }
-
     /// Wins the level before a full box and goes on to the box's reveal.
     void OpenLootBox(int coinsAtVictory) {
         Play(5);

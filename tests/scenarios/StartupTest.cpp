@@ -341,6 +341,9 @@ TEST_P(VendorTest, TheGameIsReachedAndPlayable) {
     }
     ASSERT_EQ(State("scene"), Value("MainGame"));
     ExpectPlayable();
+    // Whatever the vendor's service does with the level's reports, the win is the player's.
+    ASSERT_EQ(Do("autoplay")["result"], Value("won"));
+    Do("until screens=Victory 10");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVendor, VendorTest,

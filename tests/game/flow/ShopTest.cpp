@@ -1,3 +1,4 @@
+#include "game/combat/avatar/AvatarSkins.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
 #include "game/flow/shop/InventoryManager.h"
@@ -58,6 +59,22 @@ TEST_F(ShopTest, AnUnknownSelectionIsRepairedWhenRead) {
     EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Coin), nullptr);
 }
 
+TEST_F(ShopTest, TheAvatarFallsBackToTheDefaultSkinsOwningThemAgain) {
+    Hollin::RemoveItem("qp-Arrow-Default", 1);
+    for (const char* stored : {"qp_Arrow_Default", "", "qp-Weapon-Default", "qp-Arrow-Fire"}) {
+        SCOPED_TRACE(stored);
+        PlayerData::SelectedArrow.Set(stored);
+        const Asset<Models::ArrowItem> arrow = game::GetSelectedArrow();
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->id, "qp-Arrow-Default");
+        EXPECT_EQ(PlayerData::SelectedArrow(), "qp-Arrow-Default");
+        EXPECT_EQ(InventoryManager::GetQuantity("qp-Arrow-Default"), 1);
+    }
+    PlayerData::SelectedArmor.Set("qp-Arrow-Default");
+    EXPECT_EQ(game::GetSelectedArmor()->id, "qp-Armor-Default");
+    EXPECT_EQ(game::GetSelectedBow()->id, "qp-Weapon-Default");
+}
+
 TEST_F(ShopTest, TheLegacyBalanceIsNotPaidAgainOnceSpent) {
     EXPECT_EQ(InventoryManager::GetCoin(), 1000);
     InventoryManager::RemoveCoin(1000);
@@ -112,6 +129,23 @@ TEST_F(ShopTest, ALootBoxEquipsItsRewardOnlyTheFirstTime) {
     Shop().SetSelected(ShopItemCategory::Bow, "qp-Weapon-Default");
     box.CollectWithAd();
     EXPECT_EQ(PlayerData::SelectedGun(), "qp-Weapon-Default");
+}
+
+TEST_F(ShopTest, AnArmourBoxEquipsOnlyAShopItemAndACoinBoxPaysOnce) {
+    InventoryManager::RemoveItem(game::HollinItemIds::NoAds, 1);
+    Models::ArmorLootBox armour;
+    armour.adRewardId = game::HollinItemIds::NoAds;
+    armour.Collect();
+    armour.CollectWithAd();
+    EXPECT_EQ(InventoryManager::GetQuantity(game::HollinItemIds::NoAds), 1);
+    EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
+    EXPECT_EQ(CountLogged("\"zv-noads-dataitem\" cannot be selected because it is not a shop item!"), 1);
+
+    Models::CoinLootBox coins;
+    coins.rewardId = "qp-Coin-10k";
+    coins.Collect();
+    coins.Collect();
+    EXPECT_EQ(InventoryManager::GetQuantity("qp-Coin-10k"), 1);
 }
 
 TEST_F(ShopTest, ThePackagedTablesAgree) {
