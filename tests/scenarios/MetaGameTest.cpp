@@ -343,6 +343,40 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
 }
 
+TEST_F(MetaGameTest, TheWheelTurnsToItsPrizeOverAPopupThatPausesTheGame) {
+    LaunchAt(12);
+    LeaveForMap();
+    // The second tap beats the video to the screen, so the wheel comes over the missions when the video ends.
+    Do("wait 1");
+    Do("tap Map/rocketLuckButton");
+    Do("tap Map/missionButton");
+    Do("until screens=RocketLuck 10");
+    ASSERT_TRUE(IsOpen("Mission"));
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+    Tap("RocketLuck/wonPanelCollectButton");
+    Do("wait 3");
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+    EXPECT_EQ(Coins(), 1000 + prize);
+}
+
+TEST_F(MetaGameTest, AMapLeftBeneathTheShopStaysLeftWhenTheShopCloses) {
+    LaunchAt(12);
+    LeaveForMap();
+    // The second tap beats the video to the screen; the video's reward then leaves the map for the level.
+    while (std::ranges::count(Listed("buttons"), "Map/shopButton") == 0) Do("wait 0.1");
+    Do("tap Map/bulletRewardButton");
+    Do("tap Map/shopButton");
+    Do("until screens=Ad 5");
+    Do("wait 6");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Map"));
+    Do("advance");
+    EXPECT_EQ(State("level"), engine::Value(12));
+}
+
 TEST_F(MetaGameTest, EachDayGivesItsGiftOnceWhateverTheClockDoes) {
     LaunchAt(12);
     LeaveForMap();
