@@ -21,6 +21,11 @@ private:
 void Measure(std::string_view label, int repeats, const engine::Action& step);
 
 void CharacterAnimation();
+/// The whole game at 540x960: launch, the campaign played by the bot, and its busiest level drawn.
+void Game();
+void Launch();
+void Campaign();
+void BusiestLevel();
 void Drawing();
 void FrameOverhead();
 void InventorySave();

@@ -11,14 +11,23 @@ namespace {
 struct Benchmark {
     std::string_view name;
     void (*run)();
+    /// Whether running every benchmark runs this one; false for those made of others.
+    bool inAll = true;
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"animation", CharacterAnimation}, {"draw", Drawing},        {"frame", FrameOverhead},
-    {"save", InventorySave},           {"physics", PhysicsLoad}, {"particles", Particles},
+    {"animation", CharacterAnimation}, {"draw", Drawing},        {"frame", FrameOverhead}, {"save", InventorySave},
+    {"physics", PhysicsLoad},          {"particles", Particles}, {"launch", Launch},       {"campaign", Campaign},
+    {"busiest", BusiestLevel},         {"game", Game, false},
 };
 
 }  // namespace
+
+void Game() {
+    Launch();
+    Campaign();
+    BusiestLevel();
+}
 
 BareEngine::BareEngine() : m_application(drive::Driver::DefaultOptions().settings) {
     app::RegisterAllComponents();
@@ -45,7 +54,7 @@ int main(int argc, char** argv) {
             throw std::invalid_argument(engine::Format("there is no benchmark \"{0}\"", name));
         }
         for (const bench::Benchmark& benchmark : bench::kBenchmarks) {
-            if (names.empty() || std::ranges::count(names, benchmark.name) > 0) benchmark.run();
+            if (names.empty() ? benchmark.inAll : std::ranges::count(names, benchmark.name) > 0) benchmark.run();
         }
     });
 }
