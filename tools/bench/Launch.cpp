@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kLaunches = 7;
 
-/// Starts the driver program afresh with those commands and returns the milliseconds until it has answered them all.
-/// The process's start, its libraries and its assets are all in the figure.
+/// Starts the driver program afresh on the machine's clock, as the game runs, with those commands, and returns the
+/// milliseconds until it has answered them all: the process's start, its libraries and its assets included.
 double MillisecondsToAnswer(const std::vector<std::string_view>& commands) {
     const std::string program = (engine::ProgramFolder() / "backblast-drive").string();
     const std::string folder = MakeScratchFolder().string();
@@ -31,7 +31,7 @@ double MillisecondsToAnswer(const std::vector<std::string_view>& commands) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--real-clock", "--data-dir", folder.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
     close(input[0]);
@@ -65,10 +65,13 @@ void MeasureLaunches(std::string_view label, const std::vector<std::string_view>
 
 }  // namespace
 
+// The start menu opens when the player reaches the first cover, a walk of nearly a second of the game's time. On the
+// machine's clock the frames that go into it depend on how long each takes, as in the game.
 void Launch() {
-    MeasureLaunches("From the start of the process to the start menu, without drawing", {"until screens=StartMenu"});
-    MeasureLaunches("The same, drawing every frame from the first command on",
-                    {"render on", "until screens=StartMenu"});
+    const std::string_view reachStartMenu = "until screens=StartMenu 600";
+    MeasureLaunches("From the start of the process to the start menu, drawing every frame",
+                    {"render on", reachStartMenu});
+    MeasureLaunches("The same without drawing", {reachStartMenu});
 }
 
 }  // namespace bench
