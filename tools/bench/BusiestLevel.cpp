@@ -13,13 +13,14 @@ struct View {
     int draws = 0;
 };
 
-/// What the first cover of each level of the main list shows, drawn for a second.
+/// What the first cover of each level of the main list shows, drawn for a second. The way there is not drawn, which
+/// would only make the survey slower.
 std::vector<View> SurveyLevels() {
     std::vector<View> views;
     for (int level = 1;; ++level) {
         GameSession game(level);
-        game.Do("render on");
         game.Do("advance");
+        game.Do("render on");
         game.Do("stats");
         game.Do(engine::Format("wait {0}", kSurveySeconds));
         const engine::Value stats = game.Do("stats");

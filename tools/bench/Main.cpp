@@ -3,7 +3,10 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Samples.h"
 
+#include <array>
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -23,10 +26,21 @@ constexpr Benchmark kBenchmarks[] = {
 
 }  // namespace
 
+// Real times hold whatever other programs took of the machine meanwhile, so the load is printed beside them.
 void Game() {
-    Launch();
-    Campaign();
-    BusiestLevel();
+    PrintLoad();
+    for (const auto part : {Launch, Campaign, BusiestLevel}) {
+        part();
+        PrintLoad();
+    }
+}
+
+void PrintLoad() {
+    std::array<double, 1> lastMinute{};
+    getloadavg(lastMinute.data(), lastMinute.size());
+    std::puts(engine::Format("[{0} processors, {1:F1} programs running or waiting on average over the last minute]",
+                             std::thread::hardware_concurrency(), lastMinute[0])
+                  .c_str());
 }
 
 BareEngine::BareEngine() : m_application(drive::Driver::DefaultOptions().settings) {
