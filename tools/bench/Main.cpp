@@ -59,8 +59,11 @@ void Measure(std::string_view label, int repeats, const engine::Action& step) {
 
 }  // namespace bench
 
-/// Runs the benchmarks that are named, or all of them.
+/// Runs the benchmarks that are named, or all of them. Each line shows as soon as it is measured, even in a file. The
+/// figures are for the software rasteriser, with a GPU as without, and so are those of the driver programs it starts.
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", /*overwrite=*/1);
     return app::RunProgram("backblast-bench", [&] {
         const std::vector<std::string_view> names(argv + 1, argv + argc);
         for (const std::string_view name : names) {
