@@ -15,9 +15,11 @@ namespace {
 
 constexpr int kLaunches = 7;
 
-/// Starts the driver program afresh on the machine's clock, as the game runs, with those commands, and returns the
-/// milliseconds until it has answered them all: the process's start, its libraries and its assets included.
-double MillisecondsToAnswer(const std::vector<std::string_view>& commands) {
+enum class LaunchClock { Machine, Virtual };
+
+/// Starts the driver program afresh with those commands and returns the milliseconds until it has answered them all:
+/// the process's start, its libraries and its assets included.
+double MillisecondsToAnswer(LaunchClock clock, const std::vector<std::string_view>& commands) {
     const std::string program = (engine::ProgramFolder() / "backblast-drive").string();
     const std::string folder = MakeScratchFolder().string();
     int input[2];
@@ -31,7 +33,8 @@ double MillisecondsToAnswer(const std::vector<std::string_view>& commands) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "--real-clock", "--data-dir", folder.c_str(), nullptr);
+        const char* const clockOption = clock == LaunchClock::Machine ? "--real-clock" : nullptr;
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), clockOption, nullptr);
         _exit(EXIT_FAILURE);
     }
     close(input[0]);
@@ -55,23 +58,23 @@ double MillisecondsToAnswer(const std::vector<std::string_view>& commands) {
     return taken.count();
 }
 
-void MeasureLaunches(std::string_view label, const std::vector<std::string_view>& commands) {
+void MeasureLaunches(std::string_view label, LaunchClock clock, const std::vector<std::string_view>& commands) {
     drive::Samples samples;
-    for (int i = 0; i < kLaunches; ++i) samples.Add(MillisecondsToAnswer(commands));
-    std::puts(engine::Format("{0}, {1} launches: {2} ms (target: < 1500)", label, kLaunches,
-                             Describe(samples.Summary(), {"p50", "max"}))
+    for (int i = 0; i < kLaunches; ++i) samples.Add(MillisecondsToAnswer(clock, commands));
+    std::puts(engine::Format("{0}, {1} launches: {2} ms", label, kLaunches, Describe(samples.Summary(), {"p50", "max"}))
                   .c_str());
 }
 
 }  // namespace
 
-// The start menu opens when the player reaches the first cover, a walk of nearly a second of the game's time. On the
-// machine's clock the frames that go into it depend on how long each takes, as in the game.
+// The splash stays while the services start, close to a second of the game's time. On the machine's clock, as in the
+// game, the frames that fill it take what they take; on the virtual one each of them is 1/48 s whatever it took, and
+// without drawing what is left is the launch's own work.
 void Launch() {
-    const std::string_view reachStartMenu = "until screens=StartMenu 600";
-    MeasureLaunches("From the start of the process to the start menu, drawing every frame",
-                    {"render on", reachStartMenu});
-    MeasureLaunches("The same without drawing", {reachStartMenu});
+    MeasureLaunches("From the start of the process to the start menu, drawing every frame (target: < 1500)",
+                    LaunchClock::Machine, {"render on", "until screens=StartMenu"});
+    MeasureLaunches("  The launch's own work: the same on the virtual clock without drawing", LaunchClock::Virtual,
+                    {"until screens=StartMenu"});
 }
 
 }  // namespace bench
