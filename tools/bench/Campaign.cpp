@@ -117,6 +117,9 @@ void Campaign() {
     std::vector<LevelStart> starts;
     for (int won = 0; won < kLevels;) {
         game.Do("advance");
+        // The driver keeps each call that reached the vendors' stand-ins until it is asked for them, which the game
+        // alone would not: some 17 kB a level.
+        game.Do("calls");
         const engine::Value state = game.Do("state");
         const engine::Value stats = game.Do("stats");
         const int number = state["level"].AsInt();
