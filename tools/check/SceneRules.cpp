@@ -1,9 +1,12 @@
 #include "game/enemies/cameras/CameraManager.h"
+#include "game/flow/feedback/AudioManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
 #include "game/flow/shop/ShopManager.h"
 #include "tools/check/Rules.h"
+
+#include <set>
 
 namespace check {
 namespace {
@@ -69,6 +72,7 @@ void CheckGameScene(SceneObject& scene, Report& report) {
     CheckCameras(*AllUnder<game::CameraManager>(scene).at(0), report);
     CheckCatalogue(shop, report);
     CheckLootBoxes(*AllUnder<game::LootBoxManager>(scene).at(0), shop, report);
+    CheckMusic(*AllUnder<game::AudioManager>(scene).at(0), report);
 }
 
 }  // namespace check

@@ -123,8 +123,9 @@ engine::Routine RocketLuckViewModel::DoubleAndPay() {
 engine::Routine RocketLuckViewModel::Pay(int coins) {
     View().ShowPrizeButtons(false);
     TopBar().Model().ShowMoney.SetValue(true);
-    // The prize is paid whole and at once; the coins that fly only show it arriving.
-    game::InventoryManager::AddCoin(coins);
+    // Each of the five coins that fly brings a fifth of the prize, cut to whole coins; all are paid at once, so that
+    // nothing is lost if the game stops while they fly.
+    game::InventoryManager::AddCoin(kThrows * (coins / kThrows));
     StartRoutine(WaitUtils::Execute(true, kClosingDelay, [this] { Close(); }));
     for (int index = 0; index < kThrows; ++index) {
         ThrowCoin(index);
