@@ -25,10 +25,12 @@ struct Frame {
     int framesIntoLevel = 0;
 
     std::string Describe() const {
-        return engine::Format(
-            "{0:F2} ms, {1:F2} of them this thread's processor time, {2} frames after the bot "
-            "reached level {3}'s first cover",
-            milliseconds, processorMilliseconds, framesIntoLevel, level);
+        const std::string where =
+            level == 0
+                ? engine::Format("{0} frames after the launch", framesIntoLevel)
+                : engine::Format("{0} frames after the bot reached level {1}'s first cover", framesIntoLevel, level);
+        return engine::Format("{0:F2} ms, {1:F2} of them this thread's processor time, {2}", milliseconds,
+                              processorMilliseconds, where);
     }
 };
 
@@ -69,7 +71,8 @@ private:
     drive::Samples m_frames;
     drive::Samples m_processorFrames;
     bool m_closed = false;
-    int m_level = 1;
+    /// 0 until the bot reaches the first cover of level 1.
+    int m_level = 0;
     int m_framesIntoLevel = 0;
     Frame m_slowest;
     Frame m_busiest;
