@@ -73,6 +73,10 @@ void AddPlayerOptions(CLI::App& cli, LaunchOptions& options) {
     cli.add_flag("--console", options.debugConsole, "Start the debug console, which F1 then opens");
     AddOption(cli, "--set", "ASSET.FIELD=JSON", "Override a field of the asset Config/ASSET; repeatable",
               [&](const std::string& text) { options.settings.assets.overrides.push_back(ParseOverride(text)); });
+    AddOption(cli, "--pref", "KEY=JSON", "Write a preference before launch; repeatable", [&](const std::string& text) {
+        const auto [key, value] = ParseAssignment(text);
+        options.preferences.Set(key, value);
+    });
 }
 
 void AddDriverOptions(CLI::App& cli, LaunchOptions& options) {
@@ -87,10 +91,6 @@ void AddDriverOptions(CLI::App& cli, LaunchOptions& options) {
            "--real-clock", [&] { options.settings.virtualClockStart.reset(); },
            "Run on the machine's clock, as the game does, in place of the virtual one")
         ->excludes(now);
-    AddOption(cli, "--pref", "KEY=JSON", "Write a preference before launch; repeatable", [&](const std::string& text) {
-        const auto [key, value] = ParseAssignment(text);
-        options.preferences.Set(key, value);
-    });
 }
 
 }  // namespace

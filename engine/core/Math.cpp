@@ -55,10 +55,6 @@ int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-30f});
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
 }

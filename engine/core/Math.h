@@ -54,7 +54,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
-bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
 /// Follows `target` like a critically damped spring that takes about `smoothTime`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

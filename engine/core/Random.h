@@ -6,7 +6,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace engine {
 
@@ -49,13 +48,6 @@ public:
     static decltype(auto) Pick(List& list) {
         if (std::empty(list)) throw std::out_of_range("nothing to pick from");
         return list[Range(0, static_cast<int>(std::size(list)))];
-    }
-
-    template <class List>
-    static void Shuffle(List& list) {
-        for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last) {
-            std::swap(list[last], list[Range(0, last + 1)]);
-        }
     }
 };
 

@@ -88,10 +88,6 @@ float Time::StepFraction() {
     return static_cast<float>(std::clamp(time.unsimulated / time.fixedStep, 0.0, 1.0));
 }
 
-bool Time::InPhysicsStep() {
-    return State().inStep;
-}
-
 void Time::BeginFrame() {
     Clock& clock = Clock::Instance();
     clock.BeginFrame();

@@ -33,7 +33,6 @@ public:
     static void SetFixedStep(float seconds);
     /// How far this frame lies between the last physics step and the next, from 0 to 1.
     static float StepFraction();
-    static bool InPhysicsStep();
 
 private:
     friend class FrameLoop;

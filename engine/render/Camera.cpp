@@ -72,10 +72,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return Object().Position() + Object().TransformDirection(local);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
     const Vec2 slope = (viewport * 2.0f - 1.0f) * (HalfExtentAt(1) - HalfExtentAt(0));
     return {ViewportToWorldPoint({viewport, nearClip}), Object().TransformDirection(Normalized(Vec3(slope, 1)))};

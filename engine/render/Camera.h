@@ -53,7 +53,6 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// Starts on the near plane.
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;

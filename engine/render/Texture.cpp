@@ -1,6 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -93,12 +92,6 @@ Asset<Texture> Texture::LoadAsset(const std::string& path) {
 Asset<Texture> Texture::FromBytes(std::string_view encoded) {
     if (std::optional<Bitmap> image = Bitmap::Decode(encoded)) return FromBitmap(std::move(*image));
     Log::Error("An image cannot be decoded");
-    return nullptr;
-}
-
-Asset<Texture> Texture::FromFile(const std::filesystem::path& file) {
-    if (std::optional<Bitmap> image = Bitmap::Decode(ReadFile(file).value_or(""))) return FromBitmap(std::move(*image));
-    Log::Error("The image " + file.string() + " cannot be read");
     return nullptr;
 }
 

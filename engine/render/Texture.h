@@ -4,7 +4,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Revision.h"
 
-#include <filesystem>
 #include <map>
 #include <span>
 
@@ -19,7 +18,6 @@ public:
     static Asset<Texture> LoadAsset(const std::string& path);
     /// From a PNG or JPEG; empty, with an error logged, when it cannot be decoded.
     static Asset<Texture> FromBytes(std::string_view encoded);
-    static Asset<Texture> FromFile(const std::filesystem::path& file);
     /// Empty when the document states no size.
     static Asset<Texture> FromSvg(std::string svg);
     static Asset<Texture> FromBitmap(Bitmap image);

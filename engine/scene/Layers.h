@@ -8,7 +8,6 @@ inline constexpr int kLayerCount = 32;
 inline constexpr int kDefaultLayer = 0;
 /// Default ray masks skip this layer.
 inline constexpr int kIgnoreRaycastLayer = 2;
-inline constexpr int kWaterLayer = 4;
 inline constexpr int kUiLayer = 5;
 
 /// A set of layers, all of them by default. Authored as [0, 3] or as {"except": [5]}.

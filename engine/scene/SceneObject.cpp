@@ -93,10 +93,6 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
     return m_parent ? m_parent->m_children : World::Instance().Roots();
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
     if (std::erase(siblings, this) == 0) return;

@@ -49,7 +49,6 @@ public:
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
     bool IsUnder(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 

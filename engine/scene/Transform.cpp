@@ -47,11 +47,6 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
     }
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = Normalized(point - Position());
     if (direction != kZero) SetRotation(LookRotation(direction, up));

@@ -39,7 +39,6 @@ public:
 
     void Translate(Vec3 offset, Space space = Space::Self);
     void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Does nothing when the point is where the object stands.
     void LookAt(Vec3 point, Vec3 up = kUp);
 

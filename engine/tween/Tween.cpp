@@ -62,11 +62,6 @@ Tween Tween::OnUpdate(Action callback) const {
     return *this;
 }
 
-Tween Tween::OnStepComplete(Action callback) const {
-    Set(Live(), &TweenState::onStepComplete, std::move(callback));
-    return *this;
-}
-
 Tween Tween::OnComplete(Action callback) const {
     Set(Live(), &TweenState::onComplete, std::move(callback));
     return *this;

@@ -37,8 +37,6 @@ public:
 
     Tween OnStart(Action callback) const;
     Tween OnUpdate(Action callback) const;
-    /// After each loop.
-    Tween OnStepComplete(Action callback) const;
     /// When it has played to its end.
     Tween OnComplete(Action callback) const;
     /// When it is killed before its end.

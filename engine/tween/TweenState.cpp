@@ -30,7 +30,6 @@ void TweenState::MoveTo(double time) {
 void TweenState::FinishLoop() {
     Show(duration);
     ++m_loopsDone;
-    Notify("a tween's step", onStepComplete);
     if (IsEndless() || m_loopsDone < loops) {
         for (const Child& child : children) child.tween->Rewind();
     } else if (IsActive()) {

@@ -28,7 +28,7 @@ public:
     /// A sequence moves this one, not the frame.
     bool nested = false;
     std::function<Tween::Apply()> begin;
-    Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Action onStart, onUpdate, onComplete, onKill;
 
     std::vector<Child> children;
     float lastAppendedAt = 0;

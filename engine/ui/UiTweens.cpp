@@ -56,10 +56,6 @@ Tween UiTweens::AnchoredMoveX(RectTransform& rect, float x, float seconds) {
     return MoveAlong(rect, 0, x, seconds);
 }
 
-Tween UiTweens::AnchoredMoveY(RectTransform& rect, float y, float seconds) {
-    return MoveAlong(rect, 1, y, seconds);
-}
-
 Tween UiTweens::Resize(RectTransform& rect, Vec2 sizeDelta, float seconds) {
     return TweenProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, seconds);
 }

@@ -21,7 +21,6 @@ public:
     static Tween Slide(Slider& slider, float value, float seconds);
     static Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds);
     static Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
-    static Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
     static Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds);
 };
 

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
@@ -414,6 +415,17 @@ INSTANTIATE_TEST_SUITE_P(EachStore, DamagedStoreTest,
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+TEST(CommandLineTest, ThePlayerTakesPreferencesAndLeavesTheClockAndTheSeedToTheDriver) {
+    const char* const player[] = {"backblast", "--pref", "LastPlayedLevel=10", "--pref", R"(Name="Ann")"};
+    app::LaunchOptions options;
+    ASSERT_TRUE(app::ParseCommandLine(std::ssize(player), player, "", options));
+    EXPECT_EQ(engine::ToJson(options.preferences), R"({"LastPlayedLevel":10,"Name":"Ann"})");
+
+    const char* const seeded[] = {"backblast", "--seed", "3"};
+    EXPECT_ANY_THROW(app::ParseCommandLine(std::ssize(seeded), seeded, "", options));
+    EXPECT_TRUE(app::ParseCommandLine(std::ssize(seeded), seeded, "", options, app::OptionSet::Driver));
+}
 
 /// The panels that developers try the SDK's modules with, each in a scene of its own.
 using SampleSceneTest = StartupTest;

@@ -1,8 +1,7 @@
 // render-videos ASSETS OUTPUT: renders every storyboard in ASSETS/Videos to an MP4 file in OUTPUT/Videos.
 #include "engine/assets/Assets.h"
+#include "tools/RenderAssets.h"
 #include "tools/videos/VideoEncoder.h"
-
-#include <iostream>
 
 namespace {
 
@@ -30,7 +29,8 @@ struct Storyboard {
     }
 };
 
-void Render(const std::string& path, const std::filesystem::path& file) {
+void Render(const std::string& path, const std::filesystem::path& output) {
+    const std::filesystem::path file = output / (path + ".mp4");
     const auto board = engine::Assets::Load<Storyboard>(path);
     const std::string drawing = engine::Assets::ReadBytes(path + ".svg.in").value_or("");
     std::filesystem::create_directories(file.parent_path());
@@ -48,17 +48,5 @@ void Render(const std::string& path, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = 0;
-    try {
-        if (argc != 3) throw std::runtime_error("usage: render-videos ASSETS OUTPUT");
-        engine::Assets::Configure({.roots = {argv[1]}});
-        for (const std::string& path : engine::Assets::List("Videos")) {
-            Render(path, std::filesystem::path(argv[2]) / (path + ".mp4"));
-        }
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        status = 1;
-    }
-    engine::EndRun();
-    return status;
+    return tools::RenderAssets(argc, argv, "render-videos", "Videos", Render);
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/graphics/Image.h"
 
 #include "engine/ui/graphics/Painter.h"
-#include "engine/ui/layout/RectTransform.h"
 
 namespace engine {
 
@@ -41,13 +40,6 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("fillDirection", &Image::m_fillDirection);
     fields.Add("borderScale", &Image::m_borderScale);
     fields.Add("stretch", &Image::m_stretches);
-}
-
-void Image::SetNativeSize() {
-    if (!m_sprite) return;
-    RectTransform& rect = RectTransform::Of(Object());
-    rect.SetExtent(Orientation::Horizontal, m_sprite->Size().x);
-    rect.SetExtent(Orientation::Vertical, m_sprite->Size().y);
 }
 
 void Image::Draw(Painter& painter, Rect rect) const {

@@ -19,8 +19,6 @@ public:
     /// How much of it shows, from 0 to 1.
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
-    /// Sizes the rectangle as the sprite was drawn.
-    void SetNativeSize();
 
     void Draw(Painter& painter, Rect rect) const override;
 

@@ -68,19 +68,9 @@ void RectTransform::SetAnchors(Anchors anchors) {
     SetAnchoredPosition(position);
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    const Vec2 position = AnchoredPosition();
-    m_pivot = pivot;
-    SetAnchoredPosition(position);
-}
-
 void RectTransform::SetExtent(Orientation orientation, float extent) {
     const int axis = AxisOf(orientation);
     m_sizeDelta[axis] = extent - AnchorSpan(ParentRect()).Size()[axis];
-}
-
-bool RectTransform::ContainsScreenPoint(Vec2 point) const {
-    return Element{.object = &Object(), .rect = LocalRect()}.ShowsAt(point);
 }
 
 void RectTransform::RebuildLayout() {

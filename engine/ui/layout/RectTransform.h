@@ -29,14 +29,11 @@ public:
     Anchors GetAnchors() const { return m_anchors; }
     void SetAnchors(Anchors anchors);
     Vec2 Pivot() const { return m_pivot; }
-    void SetPivot(Vec2 pivot);
 
     Rect LocalRect() const { return LocalRectOf(Object()); }
     Vec2 Size() const { return LocalRect().Size(); }
     /// Sets the size along one axis, whatever the anchors.
     void SetExtent(Orientation orientation, float extent);
-    Rect ScreenRect() const { return ScreenRectOf(Object()); }
-    bool ContainsScreenPoint(Vec2 point) const;
 
     /// Lays out this element and all below it now, which otherwise happens once a frame.
     void RebuildLayout();
