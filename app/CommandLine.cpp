@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/GameRun.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
@@ -50,7 +51,7 @@ std::string VersionLine() {
 }
 
 std::string SceneList() {
-    return "Scenes: " + engine::Join(engine::Scenes::AllNames(), ", ");
+    return "Sample scenes: " + engine::Join(SampleScenes(), ", ");
 }
 
 void AddOption(CLI::App& cli, const std::string& name, const std::string& valueName, const std::string& help,

@@ -3,6 +3,9 @@
 #include "app/LaunchOptions.h"
 #include "engine/scene/Application.h"
 
+#include <string>
+#include <vector>
+
 namespace app {
 
 /// The whole game from launch to quit. Whoever holds it runs its frames.
@@ -15,6 +18,9 @@ public:
 private:
     engine::Application m_application;
 };
+
+/// The scenes that --scene may name: all but the splash and the game scene, which come only by launching.
+std::vector<std::string> SampleScenes();
 
 /// Makes every component class of every layer known to templates.
 void RegisterAllComponents();

@@ -1,5 +1,6 @@
 #include "app/LoadTimeHooks.h"
 
+#include "game/flow/notifications/SampleNotifications.h"
 #include "sdk/ads/Orvex.h"
 #include "sdk/ads_applovin/ApplovinMediationService.h"
 #include "sdk/analytics/AnalyticsHooks.h"
@@ -22,6 +23,7 @@ void RunHooksBeforeFirstScene() {
     OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
     InjectServicesBeforeFirstScene();
     OrvexModule::Orvex::Inject();
+    PendraModule::Samples::LiveOpsDefaultNotifications::SampleNotifications::Inject();
 }
 
 void RunHooksAfterFirstScene() {

@@ -6,6 +6,7 @@
 #include "platform/standins/android/NotificationsStandIn.h"
 #include "platform/standins/android/VibratorStandIn.h"
 #include "platform/standins/max/MaxStandIn.h"
+#include "platform/standins/review/ReviewStandIn.h"
 #include "platform/standins/usercentrics/ConsentForm.h"
 #include "platform/standins/usercentrics/UsercentricsStandIn.h"
 
@@ -23,9 +24,11 @@ void InstallStandIns() {
     InstallAdjustStandIn();
     InstallAdmostStandIn();
     InstallEngineServicesStandIns();
+    InstallFacebookStandIn();
     InstallMaxStandIn();
     InstallUsercentricsStandIn();
     InstallVibratorStandIn();
+    InstallReviewStandIn();
     NotificationsStandIn::Install();
 }
 

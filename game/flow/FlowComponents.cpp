@@ -24,13 +24,20 @@
 #include "game/flow/levels/PoliceController.h"
 #include "game/flow/levels/VehicleBehaviour.h"
 #include "game/flow/levels/WPController.h"
+#include "game/flow/notifications/SampleNotifications.h"
 #include "game/flow/progress/CountDownManager.h"
 #include "game/flow/progress/LootBoxBehaviour.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/progress/MissionManager.h"
+#include "game/flow/progress/RateUsReviewController.h"
 #include "game/flow/progress/RocketLuckManager.h"
+#include "game/flow/samples/SdkSamples.h"
 #include "game/flow/shop/ItemManager.h"
 #include "game/flow/shop/ShopManager.h"
+#include "game/flow/startup/FacebokInit.h"
+#include "game/flow/startup/GameInitializer.h"
+#include "game/flow/startup/SlideLoadingControl.h"
+#include "game/flow/startup/SplashUIManager.h"
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
 #include "game/flow/tutorial/TutorialManager.h"
 #include "game/flow/utilities/ObjectPool.h"
@@ -55,12 +62,16 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Add<Level, BonusLevel, EnemyController, EnemyCarController, EndOfLine, PoliceController, VehicleController,
                  WPController, WayPointController, PathController, Miscellaneous::GenerateLevelList>();
     registry.Add<ShopManager, ItemManager, LootBoxManager, LootBoxBehaviour, Managers::CountDownManager>();
-    registry.Add<MissionManager, RocketLuckManager>();
+    registry.Add<MissionManager, RocketLuckManager, RateUsReviewController>();
     registry.Add<Managers::TutorialManager, ArcherTutorialBehaviour>();
     registry.Add<AudioManager, ButtonAudio, MusicSettings, HitObjectManager, LocalizationManager>();
     registry.Add<TargetUIManager, TargetItemElement, DistanceGUIManager, CoinManager, IndicatorManager,
                  TargetIndicatorView, UIEffects>();
     registry.Add<ObjectPool, WaitUtils, CameraBrainHelper, Fennow::Cameras::SimplifiedCameraBrainHelper>();
+    registry.Add<GameInitializer, ZandrelGames::GameUtilities::SplashUIManager, Controls::SlideLoadingControl,
+                 facebokInit>();
+    registry.Add<OrvexTest, VibratorTest,
+                 ZandrelGames::CrestelModule::LoadRandomPromoByButtonClickSample::LoadRandomlyByButtonClick>();
 
     RegisterAssetTypes<WeaponItem, ArmorItem, ArrowItem, CoinItem, WeaponLootBox, ArmorLootBox, CoinLootBox>();
 }

@@ -11,5 +11,7 @@ void InstallAdjustStandIn();
 void InstallAdmostStandIn();
 /// Records as "engine".
 void InstallEngineServicesStandIns();
+/// Records as "facebook". It starts as told and then takes app activations; its own interface never covers the game.
+void InstallFacebookStandIn();
 
 }  // namespace platform

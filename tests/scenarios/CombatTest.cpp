@@ -1,3 +1,5 @@
+#include "game/flow/GameManager.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -62,6 +64,32 @@ TEST_F(CombatTest, ThreeLevelsAreWonInARowWithBothWeaponsAndTheProgressIsKept) {
     EXPECT_EQ(State("coins"), coins);
 }
 
+TEST_F(CombatTest, TheTutorialEndsWithItsFirstWaveAndNotWithItsFirstKill) {
+    Launch();
+    Do("advance");
+    ASSERT_GT(CountTargets("enemy"), 1);
+    const Value waves = State("wavesLeft");
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(State("wavesLeft"), waves);
+    EXPECT_NE(Do("pref DidArcherTutorial")["value"], 1);
+
+    for (int shot = 0; shot < 10 && State("wavesLeft") == waves; ++shot) Shoot("enemy");
+    ASSERT_NE(State("wavesLeft"), waves);
+    EXPECT_EQ(Do("pref DidArcherTutorial")["value"], 1);
+}
+
+TEST_F(CombatTest, ARetryOfTheTutorialPlaysItWithoutHints) {
+    Launch();
+    Do("advance");
+    for (const char* command : {"tap TopBar/settingsButton", "wait 0.5", "tap Settings/restartButton", "wait 2"})
+        Do(command);
+    Do("advance");
+    EXPECT_EQ(Do("pref DidArcherTutorial")["value"], 1);
+    EXPECT_TRUE(Managers::GameManager::Instance()->IsTutorialCompleted) << "which holds the hints back";
+    EXPECT_EQ(State("level"), 1);
+}
+
 TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
     PlayWaves(kTwoFarApart);
     Shoot("enemy");
@@ -73,6 +101,14 @@ TEST_F(CombatTest, ABlastKillsWithinItsReachAndWakesTheRest) {
     EXPECT_EQ(CountTargets("enemy"), 2);
     EXPECT_EQ(Rounds("Rocket"), 8);
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(CombatTest, AShotThatCannotWinLeavesTheEnemyFiring) {
+    PlayWaves(kTwoFarApart);
+    Shoot("enemy");
+    Do("weapon Sniper");
+    FireAtTheSky();
+    ExpectDefeat("You were shot down!", 120);
 }
 
 TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
@@ -126,6 +162,20 @@ TEST_F(CombatTest, AQuickTapOpensTheAimButDoesNotFireAndADragTurnsItDirectly) {
     const int before = place(0);
     for (const char* command : {"down 135 500", "move 405 500", "wait 0.3"}) Do(command);
     EXPECT_GT(before - place(0), apart * 0.8) << "half the screen sweeps the wave";
+}
+
+TEST_F(CombatTest, TheRiflesAimLeftIdleClosesWithItsScope) {
+    PlayWaves(kLoneRifleman);
+    Do("weapon Sniper");
+    for (const char* command : {"down 270 500", "wait 0.3", "up", "until camera=PlayerFPS", "wait 0.2"}) Do(command);
+    const Ref<SceneObject> scope = ViewModels::TopBar().View().sniperScope;
+    EXPECT_TRUE(scope->IsActive());
+
+    Do("until camera=PlayerCover 5");
+    Do("wait 0.5");
+    EXPECT_FALSE(scope->IsActive());
+    EXPECT_EQ(Rounds("Sniper"), 10);
+    EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
 TEST_F(CombatTest, TheAvatarWalksOnToTheNextWave) {

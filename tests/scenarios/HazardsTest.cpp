@@ -157,6 +157,20 @@ TEST_F(HazardsTest, APropDetonatesOnceAndLeavesRidersAndSpawnersTogether) {
     EXPECT_FALSE(Find("Blast"));
 }
 
+TEST_F(HazardsTest, AnExplosionPaysOnlyInTheAttemptThatSetItOff) {
+    Play(At("Hazards/Barrel"));
+    Shoot("Rocket", "Barrel");
+    Do("until camera=PlayerCover 6");
+    Do("wait 2");
+    Do("tap TopBar/settingsButton");
+    Do("wait 0.5");
+    Do("tap Settings/restartButton");
+    Do("wait 2");
+    Do("advance");
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    EXPECT_EQ(UIModule::Get<ViewModels::VictoryViewModel>()->Model().ExMoney.Value(), 0);
+}
+
 TEST_F(HazardsTest, TheMinesKeyWorksOnlyInDebugMode) {
     Play(At("Hazards/Mine"));
     for (const bool debugMode : {false, true}) {

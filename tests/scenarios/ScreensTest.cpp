@@ -1,8 +1,10 @@
 #include "tests/scenarios/ScreensTest.h"
 
 #include "game/flow/UIManager.h"
+#include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 
 namespace tests {
 namespace {
@@ -129,6 +131,22 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
         EXPECT_EQ(State("timeScale"), 1.0f);
     }
     Quit();
+}
+
+TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
+    struct Ending {
+        bool won;
+        std::string popup;
+    };
+    for (const Ending& ending : {Ending{false, "Defeat"}, Ending{true, "Victory"}}) {
+        SCOPED_TRACE(ending.popup);
+        Play(2);
+        Managers::LevelManager::Instance()->CurrentLevel->LevelCompleteState(ending.won);
+        Do("wait 0.5");
+        EXPECT_THAT(Listed("buttons"), Not(Contains("TopBar/settingsButton")));
+        Do("until screens=" + ending.popup);
+        EXPECT_TRUE(ViewModels::TopBar().View().settingsButton->IsInteractable());
+    }
 }
 
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {

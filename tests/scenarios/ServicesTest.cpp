@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ServicesTest, AFirstLaunchInTheEeaAsksAndTheAnswerOutlastsAnOfflineRelaunch) {
     Set(R"(StandIns.region="EuropeEconomicArea")");
-    Launch();
+    LaunchToSplash();  // the form holds the splash
     Do("wait 3");
     EXPECT_THAT(Listed("screens"), testing::Contains("Consent"));
     Do("tap Consent/denyButton");
@@ -46,7 +46,7 @@ TEST_F(ServicesTest, AFirstLaunchInTheEeaAsksAndTheAnswerOutlastsAnOfflineRelaun
 
 TEST_F(ServicesTest, AForcedUpdateBlocksAndASoftOneCanBeSkipped) {
     Set(R"(StandIns.remoteValues={"minimumVersion": "1.5", "forceUpdate": true})");
-    Launch();
+    LaunchToSplash();  // the update holds the splash
     Do("wait 4");
     EXPECT_THAT(Listed("buttons"), testing::ElementsAre("Update/updateButton")) << "nothing else can be reached";
     Do("back");
@@ -57,12 +57,12 @@ TEST_F(ServicesTest, AForcedUpdateBlocksAndASoftOneCanBeSkipped) {
     EXPECT_THAT(Listed("screens"), testing::Contains("Update"));
 
     Set(R"(StandIns.remoteValues={"minimumVersion": "1.5", "forceUpdate": false})");
-    Launch();
+    LaunchToSplash();
     Do("wait 4");
     Do("tap Update/skipVersionButton");
     Do("wait 1");
     EXPECT_THAT(Listed("screens"), testing::Not(testing::Contains("Update")));
-    EXPECT_THAT(Listed("buttons"), testing::Contains("StartMenu/tapToPlayButton"));
+    Do("until buttons=StartMenu/tapToPlayButton 5");
 }
 
 }  // namespace

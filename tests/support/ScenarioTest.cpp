@@ -20,6 +20,11 @@ void ScenarioTest::WriteAsset(const std::string& fileName, std::string_view text
 }
 
 void ScenarioTest::Launch() {
+    LaunchToSplash();
+    if (m_options.scene.empty()) Do("until scene=MainGame 30");
+}
+
+void ScenarioTest::LaunchToSplash() {
     Quit();
     m_driver.emplace(m_options, [this] {
         engine::Log::SetPrintedSeverity(engine::LogSeverity::Error);

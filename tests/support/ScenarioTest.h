@@ -17,8 +17,11 @@ protected:
     void Set(std::string_view assignment);
     /// Adds a file that hides the packaged one of that name.
     void WriteAsset(const std::string& fileName, std::string_view text);
-    /// Quits first if it is running; the saves stay, and the wall clock goes on.
+    /// Quits first if it is running; the saves stay, and the wall clock goes on. Unless a sample scene is set, it
+    /// returns once the game scene has come in after the splash.
     void Launch();
+    /// The same, but it returns at once, with the splash up.
+    void LaunchToSplash();
     void Quit();
 
     /// Runs a command and returns its reply. A refusal ends the test.

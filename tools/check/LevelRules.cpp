@@ -25,6 +25,8 @@ using game::Cover;
 using game::EnemySpawner;
 
 constexpr float kLeastSecondsBetweenStops = 1;
+constexpr size_t kFewestWaves = 2;
+constexpr size_t kMostWaves = 4;
 
 void CheckSoldier(const Template& source, Report& report) {
     SceneObject& soldier = engine::TreeBuilder::Build(source);
@@ -39,7 +41,9 @@ void CheckSoldier(const Template& source, Report& report) {
 
 /// Returns how many covers the waves are fought from.
 int CheckWaves(const Controller::EnemyController& controller, Report& report) {
-    report.Require(!controller.enemyPosList.empty(), "has no wave");
+    const size_t waves = controller.enemyPosList.size();
+    report.Require(waves >= kFewestWaves && waves <= kMostWaves,
+                   Format("has {0} waves, where a level has {1} to {2}", waves, kFewestWaves, kMostWaves));
     int covers = 0;
     bool staysInCover = false;
     for (const Ref<SceneObject> wave : controller.enemyPosList) {
@@ -75,6 +79,17 @@ void CheckPath(SceneObject& path, int coversNeeded, Report& report) {
     }
     report.Require(stops == coversNeeded,
                    Format("has {0} stopping covers, but its waves need {1}", stops, coversNeeded));
+}
+
+/// A blast that reaches a collider kills whoever hangs below its object, however far he stands.
+void CheckSpawnerHold(const EnemySpawner& spawner, const SceneObject& level, Report& report) {
+    for (const SceneObject* holder = spawner.Object().Parent().Get(); holder && holder != &level;
+         holder = holder->Parent().Get()) {
+        const bool isSolid = std::ranges::any_of(holder->GetComponents<Collider>(),
+                                                 [](const Ref<Collider> collider) { return !collider->IsTrigger(); });
+        if (!report.Require(!isSolid, spawner.Object(), "hangs below " + holder->Path() + ", which has a collider"))
+            return;
+    }
 }
 
 void CheckCollider(const Collider& collider, Report& report) {
@@ -114,6 +129,7 @@ void CheckLevel(SceneObject& level, Report& report) {
         CheckPath(paths.front()->Object(), CheckWaves(*waves.front(), report), report);
     }
     for (const auto collider : AllUnder<Collider>(level)) CheckCollider(*collider, report);
+    for (const auto spawner : AllUnder<EnemySpawner>(level)) CheckSpawnerHold(*spawner, level, report);
     for (const auto prop : AllUnder<game::ExplosionObjects>(level)) CheckExplosive(*prop, report);
     for (const auto keeper : AllUnder<game::DamageManager>(level)) {
         report.Require(keeper->Object().HasTag("Target") || keeper->GetComponent<game::EnemyAdvancedContoller>(),

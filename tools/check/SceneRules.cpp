@@ -11,11 +11,18 @@ namespace {
 using game::ShopItemCategory;
 
 void CheckLevelLists(const Managers::LevelManager& levels, Report& report) {
-    for (const auto& list : {levels.levelNameList, levels.loopedLevelNameList}) {
-        for (const std::string& name : list) {
-            report.Require(engine::Assets::Locate("Levels/" + name + ".json").has_value(),
-                           "lists the missing level " + name);
-        }
+    const std::set<std::string> main(levels.levelNameList.begin(), levels.levelNameList.end());
+    report.Require(main.size() == levels.levelNameList.size(), "lists a level twice in levelNameList");
+    for (const std::string& name : levels.levelNameList) {
+        report.Require(engine::Assets::Locate("Levels/" + name + ".json").has_value(),
+                       "lists the missing level " + name);
+    }
+    for (const std::string& name : levels.loopedLevelNameList) {
+        report.Require(main.contains(name), "loops " + name + ", which levelNameList does not hold");
+    }
+    for (const std::string& path : engine::Assets::List("Levels")) {
+        const std::string name = path.substr(path.find('/') + 1);
+        report.Require(main.contains(name), "never plays " + path + ": levelNameList does not hold it");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/combat/projectile/AsBullet.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBodies.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/path/PathMover.h"
 #include "engine/path/WaypointPath.h"
@@ -84,6 +85,13 @@ void ShowImpactView(Vec3 rocket, Vec3 impact) {
     });
 }
 
+/// The rocket's dolly view keeps up with it, however its camera was set up.
+void TrackRocketWithoutLag() {
+    const CameraManager::StateCameraPair* view = CameraManager::Instance()->FindRecord(GameState::BulletFollow1);
+    const auto dolly = view && view->camera ? view->camera->GetComponent<engine::TrackedDolly>() : nullptr;
+    if (dolly) dolly->damping = engine::kZero;
+}
+
 }  // namespace
 
 void AsBullet::Describe(engine::Fields<AsBullet>& fields) {
@@ -136,6 +144,7 @@ void AsBullet::Start() {
     for (const auto source : {bulletAudioSource, bulletAudioSource2}) AudioManager::Instance()->Register(source);
 
     if (!RayShoot(ForwardRay(), FirstRaylength)) m_body->UsesGravity() ? PredictTrajectory() : DetectFirstTarget();
+    TrackRocketWithoutLag();
     BulletVelocity(MuzzleVelocity);
     if (ammoType == AmmoType::Sniper) engine::Destroy(Object(), Time::FixedStep());
 }

@@ -6,11 +6,31 @@
 
 namespace ViewModels {
 
-/// The cards that promote other games.
+/// The cards that promote the publisher's other games on the map and the victory screen.
 class CrossPromoViewModel : public Vessmer::Core::ViewModel<Views::CrossPromoView, Models::CrossPromoModel> {
 public:
+    Models::PromoList promoSmallWinItems;
+    Models::PromoList promoLargeWinItems;
+    Models::PromoList promoSmallMapItems;
+
+    static void Describe(engine::Fields<CrossPromoViewModel>& fields);
+
     /// Picks the cards for the coming screens.
-    void InitializeCrossPromo() {}
+    void InitializeCrossPromo();
+
+    // For the cards' buttons.
+    void SmallMapButtonAction() { Model().SmallMapPromoClickAction(); }
+    void SmallWinButtonAction() { Model().SmallWinPromoClickAction(); }
+    void LargeWinButtonAction() { Model().LargeWinPromoClickAction(); }
+    void CloseWinLargePanel();
+
+protected:
+    void Bind() override;
+
+private:
+    engine::Routine ShowLargeCloseButtonLater();
+
+    engine::RoutineHandle m_closeButton;
 };
 
 }  // namespace ViewModels

@@ -123,20 +123,21 @@ engine::Routine RocketLuckViewModel::DoubleAndPay() {
 engine::Routine RocketLuckViewModel::Pay(int coins) {
     View().ShowPrizeButtons(false);
     TopBar().Model().ShowMoney.SetValue(true);
+    // The prize is paid whole and at once; the coins that fly only show it arriving.
+    game::InventoryManager::AddCoin(coins);
     StartRoutine(WaitUtils::Execute(true, kClosingDelay, [this] { Close(); }));
     for (int index = 0; index < kThrows; ++index) {
-        ThrowCoin(index, coins / kThrows);
+        ThrowCoin(index);
         co_await engine::RealSeconds(kSecondsBetweenThrows);
     }
 }
 
-void RocketLuckViewModel::ThrowCoin(int index, int coins) {
+void RocketLuckViewModel::ThrowCoin(int index) {
     SceneObject& icon = View().wonPanelIcon->Object();
     const Ref<SceneObject> coin = engine::Instantiate(icon, icon.Parent());
     const Vec3 counter = TopBar().View().moneyIndicator->Object().Position();
     Tweens::Move(*coin, counter, kFlightSeconds);
-    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).OnComplete([this, coin, counter, index, coins] {
-        game::InventoryManager::AddCoin(coins);
+    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).OnComplete([this, coin, counter, index] {
         game::InventoryManager::ShowBalance();
         game::UIEffects::Instance()->Shine(counter, kShineSize, kShineSeconds, kShineDegrees);
         View().PlayTick(index);

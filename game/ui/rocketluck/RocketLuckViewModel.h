@@ -28,7 +28,7 @@ private:
     engine::Routine DoubleAndPay();
     engine::Routine Pay(int coins);
     /// Pays `coins` when it lands.
-    void ThrowCoin(int index, int coins);
+    void ThrowCoin(int index);
 
     Phase m_phase = Phase::Idle;
 };

@@ -28,7 +28,19 @@ public:
     /// The names of the start-up steps that the game adds.
     std::vector<std::string> CustomProcesses;
 
+    /// The preferences key of the install's draw.
+    static constexpr std::string_view PrefGameInitializationAnalyticsSendRatioRandom =
+        "GameInitializationAnalyticsSendRatioRandom";
+
     static void Describe(engine::Fields<GameConfig>& fields);
+
+    /// Whether this install sends start-up analytics. Each install draws once and keeps its draw, so it sends all of
+    /// them or none for as long as the share stays the same.
+    bool SendGameInitializationAnalytics() const;
+
+private:
+    /// Negative until drawn.
+    mutable float m_sendRatioDraw = -1;
 };
 
 }  // namespace ZandrelGames::GameUtilities

@@ -1,6 +1,7 @@
 #include "sdk/services/notifications/Pendra.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Time.h"
 #include "sdk/analytics/Mirabo.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/foundation/framework/managers/RoutineManager.h"
@@ -18,6 +19,8 @@ using SolvaneModule::Solvane;
 namespace {
 
 constexpr std::string_view kScheduledKey = "ScheduledNotifications";
+/// As long as a vendor service waits before it gives up.
+constexpr double kPermissionPatienceSeconds = 10;
 
 platform::NotificationCenter& Center() {
     return platform::Port<platform::NotificationCenter>::Get();
@@ -88,7 +91,13 @@ void Pendra::CheckAvailabilityAndContinue() {
 }
 
 engine::Routine Pendra::AwaitPermission() {
-    co_await engine::While([] { return Center().Permission() == PermissionStatus::RequestPending; });
+    // A request that nobody answers must not hold the start-up: the module then starts without the answer, and the
+    // device drops what it may not show.
+    const double deadline = engine::Time::Precise(engine::TimeBase::Real) + kPermissionPatienceSeconds;
+    co_await engine::While([deadline] {
+        return Center().Permission() == PermissionStatus::RequestPending &&
+               !engine::Time::HasReached(deadline, engine::TimeBase::Real);
+    });
     Logger().DebugFormat("PermissionRequest: {0}", Center().Permission());
     ContinueInitialization();
 }

@@ -29,8 +29,9 @@ constexpr float kSecondsBetweenPresses = 0.25f;
 constexpr float kSafeMargin = 1.2f;
 
 /// What leads on without taking an offer, by the words in a button's name and in order of preference.
+/// "ok" comes last, as a part of many a word: only a notice has it and nothing else.
 constexpr std::array kWaysOn{"close", "decline", "deny",   "later", "nothanks", "lose", "retry", "continue",
-                             "claim", "collect", "accept", "play",  "start",    "back", "skip"};
+                             "claim", "collect", "accept", "play",  "start",    "back", "skip",  "ok"};
 
 bool IsOpen(std::string_view screen) {
     return std::ranges::count(OpenScreens(), screen) > 0;
