@@ -3,6 +3,7 @@
 // always reads, dropping what it cannot use.
 #include "sdk/analytics/remoteconfig/TaggedField.h"
 #include "sdk/services/crosspromo/CrestelConfig.h"
+#include "sdk/services/crosspromo/models/ModuleData.h"
 #include "tools/fuzz/Fuzz.h"
 
 using namespace ZandrelGames;
