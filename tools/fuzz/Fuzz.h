@@ -3,15 +3,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// What every fuzz target shares. A target throws nothing but what its real caller catches, so any other exception,
 /// like a sanitizer's report, is a finding.
+///
+/// Each target also defines `Seeds`: run with BACKBLAST_FUZZ_SEEDS=FOLDER, it writes them there, one a file, and
+/// stops.
 namespace fuzz {
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+/// The target's first inputs, made from the repository's own files.
+std::vector<std::string> Seeds();
+
+/// The repository that this build came from, which the build folder's link to the assets leads into.
+std::filesystem::path Repository();
+/// The file's bytes; throws when it cannot be read.
+std::string Read(const std::filesystem::path& file);
 
 /// A file of this process's own that holds `bytes`.
 std::filesystem::path ScratchFile(std::string_view bytes);

@@ -17,3 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Preferences::GetInt("coins") != 7 || Preferences::Get("level") != level) __builtin_trap();
     return 0;
 }
+
+/// A file as the game writes it.
+std::vector<std::string> fuzz::Seeds() {
+    const std::filesystem::path folder = FreshDataFolder();
+    Preferences::SetInt("level", 12);
+    Preferences::SetInt("LastPlayedLevel", 11);
+    Preferences::SetInt("DidArcherTutorial", 1);
+    Preferences::SetFloat("MusicVolume", 0.75f);
+    Preferences::SetString("PrefActiveLanguage", "de");
+    Preferences::SetString("persistentData", R"({"images": {"m_keys": [], "m_values": []}})");
+    Preferences::Save();
+    return {Read(folder / "preferences.json")};
+}

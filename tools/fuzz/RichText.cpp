@@ -1,15 +1,38 @@
-// A document: markdown becomes rich text, and any rich text, tags written by hand among them, becomes spans. Escaped
-// text shows as written.
+// A document: markdown becomes rich text, and any rich text, tags written by hand among them, becomes spans that are
+// laid out in the packaged font. Escaped text shows as written.
 #include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextLayout.h"
 #include "tools/fuzz/Fuzz.h"
+
+namespace {
+
+constexpr engine::Vec2 kRoom{300, 400};
+
+void LayOut(std::string text) {
+    const engine::TextLayout layout(std::move(text), {.size = 20, .minSize = 10}, kRoom);
+    layout.LinkAt(kRoom / 2.0f);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::Text(data, size);
-    engine::ParseRichText(engine::MarkdownToRichText(text), 20);
-    engine::ParseRichText(text, 20);
+    LayOut(engine::MarkdownToRichText(text));
+    LayOut(std::string(text));
     std::string shown;
     for (const engine::TextSpan& span : engine::ParseRichText(engine::EscapeRichText(text), 20)) shown += span.text;
     if (shown != text) __builtin_trap();
     return 0;
+}
+
+/// The repository's own documents, and the rich texts of the packaged screens.
+std::vector<std::string> fuzz::Seeds() {
+    std::vector<std::string> seeds;
+    for (const std::filesystem::directory_entry& document : std::filesystem::directory_iterator(Repository() / "docs")) {
+        if (document.path().extension() == ".md") seeds.push_back(Read(document.path()));
+    }
+    for (const char* screen : {"assets/Templates/Game/Hud/Tutorial.json", "assets/Templates/Screens/Victory.json"})
+        seeds.push_back(Read(Repository() / screen));
+    return seeds;
 }

@@ -1,28 +1,31 @@
 // The stream inside a store's blob: any bytes are read as values or refused with a `std::runtime_error`, and what is
-// read can be written and read back.
-#include "sdk/foundation/inventory/InventoryPayload.h"
+// read is written and read back the same.
 #include "sdk/foundation/storage/KoppleUtils.h"
-#include "sdk/services/notifications/Notification.h"
 #include "tools/fuzz/Fuzz.h"
+#include "tools/fuzz/Stores.h"
+#include "engine/core/Json.h"
 
 using namespace ZandrelGames;
 using KoppleModule::KoppleUtils;
-using KoppleModule::StoredTypes;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = [] {
-        StoredTypes::Register<HollinModule::Models::InventoryPayload>();
-        StoredTypes::Register<std::vector<PendraModule::Notification>>();
-        return true;
-    }();
-    (void)registered;
+    fuzz::RegisterStoredTypes();
     KoppleModule::StoredValues values;
     try {
         values = KoppleUtils::Deserialize(fuzz::Text(data, size));
     } catch (const std::runtime_error&) {
         return 0;
     }
-    const KoppleModule::StoredValues again = KoppleUtils::Deserialize(KoppleUtils::Serialize(values));
-    if (again.size() != values.size()) __builtin_trap();
+    const std::string written = KoppleUtils::Serialize(values);
+    if (KoppleUtils::Serialize(KoppleUtils::Deserialize(written)) != written) __builtin_trap();
     return 0;
+}
+
+/// The streams of the test stores.
+std::vector<std::string> fuzz::Seeds() {
+    const engine::Value stores = engine::ParseJson(Read(Repository() / "tests/data/stores.json"));
+    std::vector<std::string> seeds;
+    for (const engine::Value& store : stores["stores"].AsList())
+        seeds.push_back(KoppleUtils::FromBase64(store["plaintext"].AsString()));
+    return seeds;
 }
