@@ -1,7 +1,7 @@
 // A consent string from the consent form: parsed or refused with `std::invalid_argument`.
+#include "engine/core/Json.h"
 #include "sdk/services/consent/TcfConsent.h"
 #include "tools/fuzz/Fuzz.h"
-#include "engine/core/Json.h"
 
 using ZandrelGames::DataUsageConsent::TcfConsent;
 

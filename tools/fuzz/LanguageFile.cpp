@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 /// The packaged language files and string tables, and the first as a sheet.
 std::vector<std::string> fuzz::Seeds() {
     std::vector<std::string> seeds;
-    for (const char* file : {"assets/Languages/en.txt", "assets/Languages/de.txt", "assets/Config/Localization/ConsentTexts.json", "assets/Languages/GameTexts.json"})
+    for (const char* file : {"assets/Languages/en.txt", "assets/Languages/de.txt",
+                             "assets/Config/Localization/ConsentTexts.json", "assets/Languages/GameTexts.json"})
         seeds.push_back(Read(Repository() / file));
     std::string sheet = "Key\tEnglish\n";
     for (const std::string& line : engine::Split(seeds.front(), "\n")) {

@@ -1,8 +1,7 @@
 // The remote level lists: any text gives a list of names, empty for one that is malformed.
+#include "engine/core/Json.h"
 #include "game/flow/levels/LevelLists.h"
 #include "tools/fuzz/Fuzz.h"
-
-#include "engine/core/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::Text(data, size);
@@ -17,7 +16,8 @@ namespace {
 std::string RemoteList(std::string_view member, const engine::Value& names) {
     engine::ValueList levels;
     for (const engine::Value& name : names.AsList()) {
-        levels.push_back(engine::ValueMap{{"Name", name}, {"Enabled", true}, {"Order", static_cast<int>(levels.size())}});
+        levels.push_back(
+            engine::ValueMap{{"Name", name}, {"Enabled", true}, {"Order", static_cast<int>(levels.size())}});
     }
     return engine::ToJson(engine::ValueMap{{std::string(member), levels}});
 }
@@ -30,7 +30,8 @@ std::vector<std::string> fuzz::Seeds() {
     for (const engine::Value& child : managers["children"].AsList()) {
         const engine::Value levels = child["components"]["LevelManager"];
         if (levels.IsNone()) continue;
-        return {RemoteList("LevelList", levels["levelNameList"]), RemoteList("LoopLevelList", levels["loopedLevelNameList"])};
+        return {RemoteList("LevelList", levels["levelNameList"]),
+                RemoteList("LoopLevelList", levels["loopedLevelNameList"])};
     }
     throw std::runtime_error("the managers have no level manager");
 }

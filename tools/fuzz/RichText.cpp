@@ -1,7 +1,8 @@
 // A document: markdown becomes rich text, and any rich text, tags written by hand among them, becomes spans that are
 // laid out in the packaged font. Escaped text shows as written.
-#include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/RichText.h"
+
+#include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/TextLayout.h"
 #include "tools/fuzz/Fuzz.h"
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 /// The repository's own documents, and the rich texts of the packaged screens.
 std::vector<std::string> fuzz::Seeds() {
     std::vector<std::string> seeds;
-    for (const std::filesystem::directory_entry& document : std::filesystem::directory_iterator(Repository() / "docs")) {
+    for (const std::filesystem::directory_entry& document :
+         std::filesystem::directory_iterator(Repository() / "docs")) {
         if (document.path().extension() == ".md") seeds.push_back(Read(document.path()));
     }
     for (const char* screen : {"assets/Templates/Game/Hud/Tutorial.json", "assets/Templates/Screens/Victory.json"})

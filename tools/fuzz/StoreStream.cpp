@@ -1,9 +1,9 @@
 // The stream inside a store's blob: any bytes are read as values or refused with a `std::runtime_error`, and what is
 // read is written and read back the same.
+#include "engine/core/Json.h"
 #include "sdk/foundation/storage/KoppleUtils.h"
 #include "tools/fuzz/Fuzz.h"
 #include "tools/fuzz/Stores.h"
-#include "engine/core/Json.h"
 
 using namespace ZandrelGames;
 using KoppleModule::KoppleUtils;

@@ -112,7 +112,8 @@ private:
 
     std::string_view OpenHeading(unsigned level) {
         StartParagraph();
-        return WriteOpener(fmt::format("<size={}%>{}<b>", kHeadingPercent[level - 1], kHeadingColor), "</b></color></size>");
+        return WriteOpener(fmt::format("<size={}%>{}<b>", kHeadingPercent[level - 1], kHeadingColor),
+                           "</b></color></size>");
     }
 
     std::string_view OpenList(std::optional<unsigned> firstNumber) {
