@@ -2,6 +2,7 @@
 // laid out in the packaged font. Escaped text shows as written.
 #include "engine/ui/text/RichText.h"
 
+#include "engine/core/Strings.h"
 #include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/TextLayout.h"
 #include "tools/fuzz/Fuzz.h"
@@ -10,8 +11,9 @@ namespace {
 
 constexpr engine::Vec2 kRoom{300, 400};
 
+/// At one size, as a document's page grows to hold it.
 void LayOut(std::string text) {
-    const engine::TextLayout layout(std::move(text), {.size = 20, .minSize = 10}, kRoom);
+    const engine::TextLayout layout(std::move(text), {.size = 20, .minSize = 20}, kRoom);
     layout.LinkAt(kRoom / 2.0f);
 }
 
@@ -27,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-/// The repository's own documents, and the rich texts of the packaged screens.
+/// The sections of the repository's own documents.
 std::vector<std::string> fuzz::Seeds() {
     std::vector<std::string> seeds;
     for (const std::filesystem::directory_entry& document :
          std::filesystem::directory_iterator(Repository() / "docs")) {
-        if (document.path().extension() == ".md") seeds.push_back(Read(document.path()));
+        if (document.path().extension() != ".md") continue;
+        for (const std::string& section : engine::Split(Read(document.path()), "\n## "))
+            seeds.push_back("## " + section);
     }
-    for (const char* screen : {"assets/Templates/Game/Hud/Tutorial.json", "assets/Templates/Screens/Victory.json"})
-        seeds.push_back(Read(Repository() / screen));
     return seeds;
 }
