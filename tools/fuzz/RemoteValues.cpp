@@ -1,11 +1,13 @@
 // Values from a remote settings provider, and those read back from the cache, applied to the remote fields of every
 // configuration that the game tags, each starting from its packaged asset. A value is narrowed, kept in the cache's
-// form and applied, or refused with a `std::runtime_error` that leaves the field as it was.
+// form and applied, or refused with a `std::runtime_error` that leaves the field as it was; what a field then holds is
+// kept across a relaunch.
 #include "game/flow/notifications/SampleNotifications.h"
 #include "sdk/ads/OrvexConfig.h"
 #include "sdk/ads_applovin/ApplovinMediationServiceConfig.h"
 #include "sdk/analytics/remoteconfig/TaggedField.h"
 #include "sdk/foundation/startup/GameConfig.h"
+#include "sdk/foundation/storage/KoppleUtils.h"
 #include "sdk/foundation/storage/StoredValue.h"
 #include "sdk/services/crosspromo/CrestelConfig.h"
 #include "sdk/services/forceupdate/GildraConfig.h"
@@ -13,6 +15,8 @@
 #include "tools/fuzz/Fuzz.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+
+#include <set>
 
 using namespace ZandrelGames;
 using SolvaneModule::RemoteAsset;
@@ -71,21 +75,36 @@ void Apply(const TaggedField& field, const engine::Value& value) {
     }
 }
 
+/// What a field holds, kept in the cache's store and read back on the next launch into the packaged asset, gives the
+/// same value.
+void CheckKeptAcrossLaunches(const TaggedField& field, const TaggedField& relaunched) {
+    using KoppleModule::KoppleUtils;
+    const std::string stream =
+        KoppleUtils::Serialize({{"value", KoppleModule::StoredValue::FromScalar(field.ExtractValue())}});
+    const engine::Value kept = KoppleUtils::Deserialize(stream).at("value").Content();
+    relaunched.Apply(kept);
+    if (relaunched.ExtractValue() != field.ExtractValue()) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<TaggedField> fields = RemoteFields();
     FuzzedDataProvider input(data, size);
+    std::set<std::size_t> changed;
     while (input.remaining_bytes() > 0) {
-        const TaggedField& field = fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
+        const std::size_t index = input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1);
+        const TaggedField& field = fields[index];
         const engine::Value answer = Answer(input);
         try {
             Apply(field, KoppleModule::StoredValue::FromScalar(field.Narrow(answer)).Content());
         } catch (const std::runtime_error&) {
         }
         Apply(field, answer);
-        field.ExtractValue();
+        changed.insert(index);
     }
+    const std::vector<TaggedField> relaunched = RemoteFields();
+    for (const std::size_t index : changed) CheckKeptAcrossLaunches(fields[index], relaunched[index]);
     return 0;
 }
 
