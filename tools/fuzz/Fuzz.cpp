@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Application.h"
 #include "platform/device/DataFolder.h"
 
@@ -82,6 +83,16 @@ std::string Read(const fs::path& file) {
     std::optional<std::string> bytes = engine::ReadFile(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
     return *std::move(bytes);
+}
+
+std::vector<std::string> DocumentSections() {
+    std::vector<std::string> sections;
+    for (const fs::directory_entry& document : fs::directory_iterator(Repository() / "docs")) {
+        if (document.path().extension() != ".md") continue;
+        for (const std::string& section : engine::Split(Read(document.path()), "\n## "))
+            sections.push_back("## " + section);
+    }
+    return sections;
 }
 
 fs::path ScratchFile(std::string_view bytes) {

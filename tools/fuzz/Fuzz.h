@@ -23,6 +23,8 @@ std::vector<std::string> Seeds();
 
 /// The repository that this build came from, which the build folder's link to the assets leads into.
 std::filesystem::path Repository();
+/// The sections of the repository's documents, which are markdown.
+std::vector<std::string> DocumentSections();
 /// The file's bytes; throws when it cannot be read.
 std::string Read(const std::filesystem::path& file);
 

@@ -1,8 +1,8 @@
-// A document: markdown becomes rich text, and any rich text, tags written by hand among them, becomes spans that are
-// laid out in the packaged font. Escaped text shows as written.
+// Rich text, tags written by hand among them, and the same text read as markdown, laid out in the packaged font.
+// Escaped text shows as written.
 #include "engine/ui/text/RichText.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/Json.h"
 #include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/TextLayout.h"
 #include "tools/fuzz/Fuzz.h"
@@ -29,14 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-/// The sections of the repository's own documents.
+namespace {
+
+void CollectRichTexts(const engine::Value& value, std::vector<std::string>& texts) {
+    if (value.IsString() && value.AsString().find('<') != std::string::npos) texts.push_back(value.AsString());
+    if (value.IsList()) {
+        for (const engine::Value& element : value.AsList()) CollectRichTexts(element, texts);
+    }
+    if (value.IsMap()) {
+        for (const auto& [key, member] : value.AsMap()) CollectRichTexts(member, texts);
+    }
+}
+
+}  // namespace
+
+/// The rich texts of the packaged templates, and the repository's documents as their view shows them.
 std::vector<std::string> fuzz::Seeds() {
     std::vector<std::string> seeds;
-    for (const std::filesystem::directory_entry& document :
-         std::filesystem::directory_iterator(Repository() / "docs")) {
-        if (document.path().extension() != ".md") continue;
-        for (const std::string& section : engine::Split(Read(document.path()), "\n## "))
-            seeds.push_back("## " + section);
+    for (const std::filesystem::directory_entry& file :
+         std::filesystem::recursive_directory_iterator(Repository() / "assets/Templates")) {
+        if (file.path().extension() == ".json") CollectRichTexts(engine::ParseJson(Read(file.path())), seeds);
     }
+    for (const std::string& section : DocumentSections()) seeds.push_back(engine::MarkdownToRichText(section));
     return seeds;
 }
