@@ -136,7 +136,9 @@ void PathMover::ChooseNextLeg() {
     const int next = here + m_step;
     if (count == 1) {
         Stop();
-    } else if (loopMode == LoopMode::Random) {
+        return;
+    }
+    if (loopMode == LoopMode::Random) {
         HeadFor(here, (here + Random::Range(1, count)) % count);
     } else if (next >= 0 && next < count) {
         HeadFor(here, next);

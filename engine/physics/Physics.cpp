@@ -5,6 +5,8 @@
 #include "engine/physics/simulation/Shape.h"
 #include "engine/physics/simulation/Simulation.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 

@@ -225,13 +225,16 @@ void GameManager::SettingsRestart() {
 }
 
 void GameManager::RetryGame() {
+    const Ref<Behaviours::LevelBehaviour> level = LevelManager::Instance()->CurrentLevel;
+    // A retry under way is not started again, however often the player taps.
+    if (level && level->IsAbandoned()) return;
     LeaveTheFight();
     PlayerController& avatar = *PlayerController::Instance();
     avatar.BodyAnimator().SetEnabled(true);
     avatar.RagdollBodiesIsKinematic(true);
     UIModule::Get<ViewModels::VictoryViewModel>()->Model().PointUpdate();
     // The attempt is over: nothing that happens behind the fade may still win or lose it.
-    if (const auto level = LevelManager::Instance()->CurrentLevel) level->Abandon();
+    if (level) level->Abandon();
     UIManager::Instance()->FadeIn({}, engine::WhileAlive(*this, [this] { RestartBehindFade(); }), kLeaveLevelCover);
 }
 
@@ -320,8 +323,13 @@ engine::Routine GameManager::RecoverFromFalsePauseAtLevelStart() {
     Paused.SetValue(UIManager::Instance()->AnyPopupActive());
 }
 
+// Coming back is a good moment to let go of what the last level left behind.
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused) engine::Assets::ReleaseUnused();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (focused) engine::Assets::ReleaseUnused();
 }
 
 }  // namespace Managers

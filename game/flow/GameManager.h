@@ -86,6 +86,7 @@ public:
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     void InitializeGame();

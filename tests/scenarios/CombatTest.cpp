@@ -1,4 +1,12 @@
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/avatar/AnimationController.h"
+#include "game/combat/avatar/PlayerController.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/receivers/Hit_Ally.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
@@ -122,6 +130,31 @@ TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
     }
 }
 
+TEST_F(CombatTest, AHostageHitOnceTheLevelIsLostIsReportedAndLeavesTheFirstReasonShown) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
+    const Ref<SceneObject> hostage = engine::FindOfType<game::Hit_Ally>()->Object();
+    Do("aim ally");
+    Do("calls");
+    Do("up");
+    const auto near = [&hostage] {
+        const Ref<game::AsBullet> rocket = engine::FindOfType<game::AsBullet>();
+        return !rocket || glm::distance(rocket->Object().Position(), hostage->Position()) < 8;
+    };
+    ASSERT_TRUE(m_driver->RunUntil(near, 10));
+    // Just before the rocket arrives, and so before the defeat's popup stops the game.
+    Managers::GameManager::Instance()->FailLevel(Managers::FailReason::End_Of_Line, "The road ends here");
+    ASSERT_TRUE(m_driver->RunUntil([] { return !engine::FindOfType<game::AsBullet>(); }, 1));
+    ExpectDefeat("The road ends here");
+
+    std::vector<std::string> reasons;
+    const Value calls = Do("calls")["calls"];
+    for (const Value& call : calls.AsList()) {
+        if (call["name"] == "Level_Fail") reasons.push_back(call["parameters"]["Fail_Reason"].AsString());
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("End_Of_Line", "Hostage_Kill"));
+}
+
 TEST_F(CombatTest, TheRifleTakesOverFromAnEmptyLauncherAndTheLastMissLoses) {
     m_options.preferences.Set("GunAmmo", 1);
     PlayWaves(kLoneRifleman);
@@ -129,6 +162,20 @@ TEST_F(CombatTest, TheRifleTakesOverFromAnEmptyLauncherAndTheLastMissLoses) {
     Do("until weapon=Sniper");
     while (Rounds("Sniper") > 0) FireAtTheSky();
     ExpectDefeat("Out of ammo!");
+}
+
+TEST_F(CombatTest, AHandOverThatALevelsEndInterruptsStaysInThatLevel) {
+    PlayWaves(kLoneRifleman);
+    while (Rounds("Rocket") > 0) FireAtTheSky();
+    ASSERT_TRUE(m_driver->RunUntil([] { return game::PlayerController::Instance()->isWeaponChanging; }, 10));
+    Managers::LevelManager::Instance()->LoadLevel();
+
+    Do("advance");
+    Do("wait 2");
+    EXPECT_EQ(State("weapon"), "Rocket");
+    EXPECT_EQ(Rounds("Rocket"), 8);
+    EXPECT_TRUE(State("gunControl").AsBool());
+    EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
 TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
@@ -139,6 +186,45 @@ TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
     Shoot("enemy");
     Do("until screens=Victory");
     EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+}
+
+TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {
+    // Beside the path's start, which is where a blast without an aimed point would be centred.
+    PlayWaves(Format(R"({0}, {{"name": "Loose", "template": "Templates/Props/Loose/Crate", "position": [3, 0, -2]}})",
+                     kLoneRifleman));
+    const Ref<SceneObject> crate = engine::FindByName("Loose");
+    const Vec3 resting = crate->Position();
+    Do("wait 2");
+
+    FireAtTheSky();
+    Do("until camera=PlayerCover 8");
+    Do("wait 1");
+    EXPECT_FALSE(engine::FindOfType<game::AsBullet>()) << "it burst in the air";
+    EXPECT_TRUE(crate->GetComponent<engine::Rigidbody>()->IsKinematic()) << "untouched, it still rests";
+    EXPECT_LT(glm::distance(crate->Position(), resting), 0.05f);
+    EXPECT_EQ(CountTargets("enemy"), 1);
+    EXPECT_EQ(Rounds("Rocket"), 7);
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(CombatTest, AFinishingRocketMakesTheLastSoldiersJumpTogether) {
+    PlayWaves(R"({"name": "Wave1", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [-1.5, 0, 0]},
+        {"template": "Templates/Spawners/Rifleman", "position": [1.5, 0, 0]}]})");
+    const auto soldiers = game::EnemyManager::Instance()->SoldiersOnFoot();
+    ASSERT_EQ(soldiers.size(), 2u);
+    const auto jumped = [](const Ref<game::EnemyAdvancedContoller>& soldier) {
+        return soldier && soldier->animController->triggerState == "RPGJump";
+    };
+
+    Do("aim enemy");
+    Do("up");
+    const float fired = Time::Real();
+    ASSERT_TRUE(m_driver->RunUntil([&] { return std::ranges::any_of(soldiers, jumped); }, 2));
+    EXPECT_TRUE(std::ranges::all_of(soldiers, jumped)) << "one drawn delay for all of them";
+    EXPECT_THAT(Time::Real() - fired, testing::AllOf(testing::Ge(0.1f), testing::Le(0.55f)));
+    for (const auto& soldier : soldiers) EXPECT_FALSE(soldier->onShoot) << "a finishing shot silences them";
+    Do("until screens=Victory 20");
 }
 
 TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {

@@ -30,6 +30,12 @@ public:
     }
 };
 
+/// A screen that the driver has never heard of: its view-model alone names it.
+class NoticeViewModel : public engine::Component {
+public:
+    static void Describe(engine::Fields<NoticeViewModel>&) {}
+};
+
 TEST_F(DriverUiTest, TapsOnlyWhatAPlayerCouldAndListsOnlyWhatShows) {
     EXPECT_THAT(Listed("texts"), Contains("Field Kit"));
     EXPECT_THAT(Listed("texts"), Not(Contains("Owned"))) << "it is scrolled out of the carousel";
@@ -55,6 +61,17 @@ TEST_F(DriverUiTest, NamesButtonsAfterTheirScreenAndItsFields) {
     engine::Instantiate(engine::Template::Load("Templates/Tested"));
     EXPECT_THAT(Listed("screens"), ElementsAre("RateUs"));
     EXPECT_THAT(Listed("buttons"), ElementsAre("RateUs/okButton", "RateUs/rows[1]", "RateUs/D"));
+}
+
+TEST_F(DriverUiTest, NamesANewScreenAfterItsViewModel) {
+    engine::ComponentRegistry::Instance().Add<NoticeViewModel>();
+    WriteAsset("Templates/Notice.json", R"({"components": {"Canvas": {"sortOrder": 9}}, "children": [
+        {"components": {"NoticeViewModel": {}}, "children": [
+            {"template": "Templates/UI/Backdrop"},
+            {"name": "Close", "template": "Templates/UI/GreenButton"}]}]})");
+    engine::Instantiate(engine::Template::Load("Templates/Notice"));
+    EXPECT_THAT(Listed("screens"), ElementsAre("Notice"));
+    EXPECT_THAT(Listed("buttons"), ElementsAre("Notice/Close"));
 }
 
 }  // namespace

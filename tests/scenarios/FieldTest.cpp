@@ -4,6 +4,8 @@
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/hud/TargetUIManager.h"
 
+#include <cstdlib>
+
 namespace tests {
 
 void FieldTest::Play(std::string_view props, std::string_view wave) {
@@ -11,6 +13,7 @@ void FieldTest::Play(std::string_view props, std::string_view wave) {
                                         std::string(props) + R"(]}, "Wave": {"children": [)" + std::string(wave) +
                                         "]}}}");
     PlayLevel("Trial");
+    Watch();
 }
 
 void FieldTest::Shoot(std::string_view weapon, std::string_view target) {
@@ -35,6 +38,14 @@ int FieldTest::Soldiers() {
 
 int FieldTest::Destroyed(game::TargetUIs kind) {
     return game::TargetUIManager::Instance()->targets.at(kind).detroyedCount;
+}
+
+void FieldTest::Watch() {
+    if (std::getenv("BACKBLAST_FRAMES")) Do("render on");
+}
+
+void FieldTest::Frame(std::string_view name) {
+    if (const char* folder = std::getenv("BACKBLAST_FRAMES")) Do(Format("screenshot {0}/{1}.png", folder, name));
 }
 
 }  // namespace tests

@@ -10,7 +10,8 @@ namespace tests {
 /// whatever happens to the things under test.
 class FieldTest : public GameTest {
 protected:
-    /// Both are lists of nodes, placed round a point 32 units ahead of the cover. Returns in that cover.
+    /// Both are lists of nodes, placed round a point 32 units ahead of the cover. Returns in that cover, drawing when
+    /// frames are kept.
     void Play(std::string_view props, std::string_view wave = "");
     /// Changes to that weapon first, and waits for what the hit sets off.
     void Shoot(std::string_view weapon, std::string_view target);
@@ -22,6 +23,11 @@ protected:
     /// The live soldiers, besides the sentry.
     static int Soldiers();
     static int Destroyed(game::TargetUIs kind);
+
+    /// Draws every frame from now on, when BACKBLAST_FRAMES names a folder for frames that a person may look at.
+    void Watch();
+    /// Writes the frame shown to that folder, as NAME.png.
+    void Frame(std::string_view name);
 };
 
 }  // namespace tests

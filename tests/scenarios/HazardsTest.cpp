@@ -33,8 +33,10 @@ TEST_P(EitherWeaponTest, ABarrelKillsItsNeighboursButOnlyARoundDetonatesIt) {
          At("Spawners/Rifleman", {-3, 0, 1}) + "," + At("Spawners/Rifleman", {-6, 0, 10}));
     const auto barrel = Find("Barrel")->GetComponent<ExplosionObjects>();
     const auto neighbour = Find("FuelTank")->GetComponent<ExplosionObjects>();
+    Frame(Format("barrel-{0}-before", GetParam()));
 
     ShootAt("Barrel");
+    Frame(Format("barrel-{0}-after", GetParam()));
     EXPECT_EQ(Soldiers(), 0);
     EXPECT_EQ(barrel->isExploded, !IsRocket());
     EXPECT_EQ(Models::PlayerData::ArrowExplosionShotCount(), 1);
@@ -56,6 +58,7 @@ TEST_P(EitherWeaponTest, EachChestPaysOnceIntoTheInventory) {
         SCOPED_TRACE(chest);
         const Ref<SceneObject> object = Find("Props")->FindChild(chest);
         ShootAt("chest");
+        Frame(Format("{0}-{1}", chest, GetParam()));
         Do("wait 3");
         EXPECT_EQ(State("coins").AsInt(), coins += 250);
         EXPECT_EQ(ViewModels::TopBar().Model().Money.Value(), coins);
@@ -71,6 +74,7 @@ TEST_P(EitherWeaponTest, OnlyARocketSplintersACrate) {
     const Vec3 before = side->Position();
 
     ShootAt("Crate");
+    Frame(Format("crate-{0}", GetParam()));
     Do("wait 3");
     EXPECT_EQ(bool(crate), !IsRocket());
     EXPECT_EQ(glm::distance(side->Position(), before) > 2, IsRocket());
@@ -92,6 +96,7 @@ TEST_P(EitherWeaponTest, ABarrierOrAGasRackThrowsWhatIsLooseBesideIt) {
              At("Props/Loose/Pot", {-9, 0, 0}));
         const Ref<SceneObject> tyre = Find("Tyre");
         ShootAt(prop);
+        Frame(Format("{0}-{1}", prop, GetParam()));
         EXPECT_TRUE(IsLoose(tyre));
         EXPECT_EQ(IsLoose(Find("Pot")), IsRocket());
         Do("wait 17");
@@ -102,6 +107,8 @@ TEST_P(EitherWeaponTest, ABarrierOrAGasRackThrowsWhatIsLooseBesideIt) {
 TEST_P(EitherWeaponTest, AMineLeavesItsCrater) {
     Play(At("Hazards/Mine"), At("Spawners/Rifleman", {3, 0, 0}));
     ShootAt("explosive");
+    Do("wait 1");
+    Frame(Format("mine-{0}", GetParam()));
     EXPECT_FALSE(Find("Casing"));
     EXPECT_TRUE(Find("Crater"));
     EXPECT_TRUE(IsLoose(Find("Shard1")));
@@ -115,6 +122,7 @@ TEST_P(EitherWeaponTest, AHangingLoadFallsOnThoseBelow) {
              At("Spawners/Rifleman", {1, 0, 0}) + "," + At("Spawners/Coward", {-7, 0, 0}));
         ShootAt(bullseye);
         Do("wait 6");
+        Frame(Format("{0}-{1}", prop, GetParam()));
         EXPECT_LT(Find("Load")->Position().y, 2.5f);
         EXPECT_EQ(Soldiers(), IsRocket() ? 0 : 1);
     }

@@ -1,9 +1,14 @@
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
+#include "game/flow/levels/LevelManager.h"
+#include "game/flow/progress/LootBoxData.h"
 #include "game/flow/progress/PlayerData.h"
+#include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/shop/ShopManager.h"
+#include "game/ui/chests/BoxBar.h"
+#include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
@@ -12,6 +17,8 @@
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
 #include "game/ui/shop/ShopViewModel.h"
+#include "game/ui/shop/StoreScene.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
@@ -48,25 +55,34 @@ protected:
         ASSERT_THAT(Listed("texts"), Contains(title));
     }
 
-    /// The avatar's armour shows that skin's texture.
-    static bool Wears(const std::string& armorId) {
+    /// That renderer shows that skin's texture; the avatar's armour by default.
+    static bool Wears(const std::string& armorId, engine::Renderer* armor = nullptr) {
         const auto skin =
             std::dynamic_pointer_cast<Models::SkinItem>(game::ShopManager::Instance()->Find(armorId)->item);
-        engine::Renderer& armor = *game::PlayerController::Instance()->playerArmorSkin;
-        return skin && skin->GetTexture() && armor.SharedMaterial(0).mainTexture == skin->GetTexture();
+        if (!armor) armor = game::PlayerController::Instance()->playerArmorSkin.Get();
+        return skin && skin->GetTexture() && armor->SharedMaterial(0).mainTexture == skin->GetTexture();
     }
 
-    /// Plays the video that a button asks for, to its end or closing it at once.
-    void WatchVideo(const std::string& button, bool toTheEnd = true) {
-        Tap(button);
-        Do("until screens=Ad 5");
-        if (toTheEnd) {
-            Do("wait 4");
-        } else {
-            Do("tap Ad/closeButton");
-            Do("wait 1");
+    /// Two presses on a button in two frames running, through the pointer, as a hurried thumb gives them.
+    void DoubleTap(const std::string& button) {
+        for (int frame = 0; frame < 480 && std::ranges::count(Listed("buttons"), button) == 0; ++frame) Do("wait 0.02");
+        Do("wait 0.25");
+        const engine::Value buttons = State("buttons");
+        for (const engine::Value& each : buttons.AsList()) {
+            if (each["name"].ToString() != button) continue;
+            const std::string press = Format("down {0} {1}", each["x"].AsInt(), each["y"].AsInt());
+            for (const char* step : {press.c_str(), "up", press.c_str(), "up"}) Do(step);
+            Do("wait 0.3");
+            return;
         }
-        ASSERT_FALSE(IsOpen("Ad"));
+        FAIL() << button << " is not within reach";
+    }
+
+    /// Quits and launches again on the same saves, and waits for the start menu.
+    void Relaunch() {
+        Launch();
+        Do("until screens=StartMenu");
+        Do("wait 1");
     }
 
     /// Wins the level before a full box and goes on to the box's reveal.
@@ -79,6 +95,20 @@ protected:
         Do("until screens=LootBox 5");
         Do("wait 4");
         ASSERT_EQ(Coins(), paid);
+    }
+
+    /// The parameters of each event of that name that reached Firebase since last asked, as "key=value" lines.
+    std::vector<std::string> FirebaseEvents(std::string_view name) {
+        std::vector<std::string> events;
+        const engine::Value calls = Do("calls")["calls"];
+        for (const engine::Value& each : calls.AsList()) {
+            if (each["to"].AsString() != "firebase" || each["name"].AsString() != name) continue;
+            std::string parameters;
+            for (const auto& [key, value] : each["parameters"].AsMap())
+                parameters += key + "=" + value.ToString() + " ";
+            events.push_back(parameters);
+        }
+        return events;
     }
 
     int ReviewCalls(const std::string& call) {
@@ -97,7 +127,10 @@ TEST_F(MetaGameTest, ABoughtArmourIsPaidOnceWornAndKeptAfterARelaunch) {
     Tap("StartMenu/shopButton");
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
-    Tap("Shop/buyButton");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    EXPECT_TRUE(store.Object().IsActive()) << "the 3D store stands behind the shop";
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the store's character tries on the skin in focus";
+    DoubleTap("Shop/buyButton");
     Shop().View().buyButton->OnPointerClick({});  // a second tap that comes before the button has gone
 
     EXPECT_EQ(Coins(), kStartingCoins - kNomadCost);
@@ -135,6 +168,12 @@ TEST_F(MetaGameTest, FiveStarsGoOnToTheStoreReviewAndAreRemembered) {
     EXPECT_THAT(Listed("texts"), Contains("Thank you! Every star helps us make it better."));
     EXPECT_TRUE(IsOpen("RateUs")) << "four stars neither close it nor go on to the review";
     EXPECT_EQ(ReviewCalls("RequestReviewFlow"), 0);
+    Tap("RateUs/_stars[1]");
+    std::string lit;
+    for (const Ref<engine::Button> star : UIModule::Get<ViewModels::RateUsViewModel>()->View()._stars) {
+        lit += star->Object().FindChild("Lit")->GetComponent<engine::Image>()->GetColor().a > 0 ? '*' : '.';
+    }
+    EXPECT_EQ(lit, "****.") << "a lower second rating dims nothing";
     Tap("RateUs/_stars[4]");
     Do("wait 2");
     EXPECT_EQ(ReviewCalls("LaunchReviewFlow"), 1);
@@ -154,8 +193,11 @@ TEST_F(MetaGameTest, TwoWholeVideosUnlockALauncherAndAVideoClosedEarlyCountsNoth
 
     WatchVideo("Shop/unlockRewardButton", false);
     EXPECT_THAT(Listed("texts"), Contains("0/"));
-    WatchVideo("Shop/unlockRewardButton");
-    EXPECT_THAT(Listed("texts"), Contains("1/"));
+    DoubleTap("Shop/unlockRewardButton");
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    ASSERT_FALSE(IsOpen("Ad"));
+    EXPECT_THAT(Listed("texts"), Contains("1/")) << "a double tap plays one video and counts it once";
     EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
     WatchVideo("Shop/unlockRewardButton");
 
@@ -167,6 +209,8 @@ TEST_F(MetaGameTest, TwoWholeVideosUnlockALauncherAndAVideoClosedEarlyCountsNoth
     Launch();
     Do("until screens=StartMenu");
     EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+    EXPECT_TRUE(Wears("qp-Weapon-Sandstorm", game::PlayerController::Instance()->playerWeaponSkin.Get()))
+        << "the avatar carries it in the level";
     EXPECT_EQ(Coins(), 1000);
 }
 
@@ -174,6 +218,7 @@ TEST_F(MetaGameTest, AFullLootBoxGivesItsLauncherForAVideoOnce) {
     OpenLootBox(1000);
     const int coins = Coins();
     EXPECT_THAT(Listed("texts"), Contains("JUNGLE DRUM"));
+    EXPECT_TRUE(ViewModels::TopBar().Model().ShowMoney.Value()) << "the balance stays in sight";
 
     WatchVideo("LootBox/claimWithAdButton", false);
     EXPECT_TRUE(IsOpen("LootBox")) << "the offer stays after a video closed early";
@@ -217,7 +262,7 @@ TEST_F(MetaGameTest, AnOwnedLootBoxRewardPaysItsPriceInCoinsOnce) {
 TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
     OpenLootBox(1000);
     const int coins = Coins();
-    Tap("LootBox/simpleClaimButton");
+    DoubleTap("LootBox/simpleClaimButton");
     ClickTwice(*UIModule::Get<ViewModels::LootBoxViewModel>()->View().simpleClaimButton);
     Do("until screens=Map 5");
     Do("wait 2");
@@ -231,7 +276,7 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
     LaunchAt(12);
     LeaveForMap();
     Tap("Map/leaderBoardButton");
-    Tap("LeaderBoard/ClaimButton");
+    DoubleTap("LeaderBoard/ClaimButton");
     ClickTwice(*UIModule::Get<ViewModels::LeaderBoardViewModel>()
                     ->View()
                     .leaguesPage->GetComponentInChildren<Views::RankItemElement>()
@@ -256,7 +301,7 @@ TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
     LaunchAt(12);
     LeaveForMap();
     Tap("Map/missionButton");
-    Tap("Mission/headShotButton");
+    DoubleTap("Mission/headShotButton");
     ClickTwice(*UIModule::Get<ViewModels::MissionViewModel>()->View().headShotButton);
     Do("wait 2");
     EXPECT_EQ(Coins(), 1500);
@@ -277,7 +322,7 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     Do("wait 8");
     const int prize = wheel.Model().Prize();
     EXPECT_GT(prize, 0);
-    Tap("RocketLuck/wonPanelCollectButton");
+    DoubleTap("RocketLuck/wonPanelCollectButton");
     ClickTwice(*wheel.View().wonPanelCollectButton);
     Do("wait 3");
     EXPECT_FALSE(IsOpen("RocketLuck"));
@@ -387,6 +432,352 @@ TEST_F(MetaGameTest, AFailedReviewLeavesThePlayerToBeAskedAgain) {
         m_loggedErrors.clear();
         Quit();
     }
+}
+
+TEST_F(MetaGameTest, AVideoClosedEarlyPaysNothingAndAWholeOnePaysOnce) {
+    const struct {
+        const char* offer;
+        const char* progressKey;
+        int progress;
+        std::vector<std::string> taps;
+        const char* video;
+        int reward;
+    } offers[] = {
+        {"the league's second gift",
+         "AllTimeXp",
+         350,
+         {"Map/leaderBoardButton", "LeaderBoard/ClaimButton", "LeaderBoard/ClaimButton"},
+         "LeaderBoard/ClaimAdButton",
+         800},
+        {"a mission twice over", "ArrowHeadShotCount", 6, {"Map/missionButton"}, "Mission/adHeadShotButton", 1000},
+    };
+    for (const auto& each : offers) {
+        SCOPED_TRACE(each.offer);
+        m_options.preferences.Set(each.progressKey, each.progress);
+        LaunchAt(12);
+        LeaveForMap();
+        for (const std::string& button : each.taps) Tap(button);
+        Do("wait 2");
+        const int before = Coins();
+
+        WatchVideo(each.video, false);
+        EXPECT_EQ(Coins(), before);
+        WatchVideo(each.video);
+        Do("wait 2");
+        EXPECT_EQ(Coins(), before + each.reward);
+        EXPECT_THAT(Listed("buttons"), Not(Contains(each.video))) << "nothing is left to claim";
+
+        Relaunch();
+        EXPECT_EQ(Coins(), before + each.reward);
+    }
+}
+
+TEST_F(MetaGameTest, TheWheelDoublesForAWholeVideoAndPaysThePlainPrizeForOneClosedEarly) {
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "watched" : "closed early");
+        m_options.preferences.Set("SnipersLuck", 0);
+        LaunchAt(21);
+        const int before = Coins();
+        LeaveForMap();
+        Do("until screens=RocketLuck 5");
+        Tap("RocketLuck/startButton");
+        Do("wait 8");
+        const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+        WatchVideo("RocketLuck/wonPanelX2WithAd", whole);
+        Do("wait 3");
+        EXPECT_FALSE(IsOpen("RocketLuck"));
+        const int paid = before + (whole ? 2 : 1) * prize;
+        EXPECT_EQ(Coins(), paid);
+
+        Relaunch();
+        EXPECT_EQ(Coins(), paid);
+    }
+}
+
+TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch) {
+    Play(3);
+    Models::PlayerData::RatedUs.Set(false);
+    Do("calls");
+    Managers::LevelManager::Instance()->CurrentLevel->LevelCompleteState(true);
+    Do("until screens=RateUs 10");
+    const int coins = Coins();
+    DoubleTap("RateUs/_stars[4]");
+    Do("until screens=Victory 5");
+    EXPECT_FALSE(IsOpen("RateUs"));
+    EXPECT_EQ(ReviewCalls("RequestReviewFlow"), 1) << "one review however many taps";
+    EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
+    EXPECT_EQ(Coins(), coins);
+
+    Relaunch();
+    EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
+    const struct {
+        const char* when;
+        int clockSeconds;
+        int coins;
+    } days[] = {
+        {"the first day", 0, 1500},
+        {"the same day, later", 23 * 3600, 1500},
+        {"the next day", 7 * 3600, 2250},
+        {"the third day gives Nomad", 24 * 3600, 2250},
+        {"a clock set back before the first day", -96 * 3600, 2250},
+        {"the clock put right", 96 * 3600, 2250},
+        {"two days missed start over", 49 * 3600, 2750},
+    };
+    LaunchAt(12);
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.when);
+        Do(Format("clock {0}", day.clockSeconds));
+        Relaunch();
+        LeaveForMap();
+        Tap("Map/dailyRewardButton");
+        SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+        engine::Tweens::Scale(elsewhere, engine::Vec3(2), 1).SetLoops(engine::Tween::kForever).Unscaled();
+        if (std::ranges::count(Listed("buttons"), "DailyReward/takeRewardButton") > 0) {
+            DoubleTap("DailyReward/takeRewardButton");
+        }
+        EXPECT_TRUE(engine::Tweens::IsTweening(elsewhere)) << "taking the gift stops the popup's own tweens only";
+        Do("wait 2");
+        EXPECT_EQ(Coins(), day.coins);
+        if (std::string_view(day.when).ends_with("Nomad")) {
+            EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
+            EXPECT_TRUE(Wears("qp-Armor-Nomad"));
+        }
+    }
+
+    Models::PlayerData::LastPlayDate.Set("not a date");
+    Relaunch();
+    LeaveForMap();
+    Tap("Map/dailyRewardButton");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("DailyReward/takeRewardButton"))) << "an unreadable day pays nothing";
+    EXPECT_EQ(Coins(), 2750);
+}
+
+TEST_F(MetaGameTest, AScreenOpenedAgainBuildsNothingTwice) {
+    const struct {
+        const char* open;
+        const char* close;
+    } screens[] = {
+        {"Map/leaderBoardButton", "LeaderBoard/closeButton"}, {"Map/missionButton", "Mission/closeButton"},
+        {"Map/dailyRewardButton", "DailyReward/closeButton"}, {"Map/shopButton", "Shop/topCloseButton"},
+        {"Map/rocketLuckButton", "RocketLuck/startButton"},
+    };
+    m_options.preferences.Set("AllTimeXp", 350);
+    m_options.preferences.Set("ArrowHeadShotCount", 6);
+    LaunchAt(12);
+    LeaveForMap();
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.open);
+        std::vector<int> tweens;
+        for (int opening = 0; opening < 3; ++opening) {
+            if (std::string_view(screen.open) == "Map/rocketLuckButton") {
+                WatchVideo(screen.open);
+            } else {
+                Tap(screen.open);
+            }
+            Do("wait 1");
+            tweens.push_back(engine::Tweens::ActiveCount());
+            if (std::string_view(screen.close) == "RocketLuck/startButton") {
+                Tap(screen.close);
+                Do("wait 8");
+                Tap("RocketLuck/wonPanelCollectButton");
+                Do("wait 2");
+            } else {
+                Tap(screen.close);
+                Do("wait 1");
+            }
+        }
+        EXPECT_EQ(tweens[1], tweens[0]);
+        EXPECT_EQ(tweens[2], tweens[0]);
+    }
+
+    const Views::LeaderBoardView& league = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+    EXPECT_EQ(league.scrollSnap->PageCount(), 10) << "one row a league";
+    for (const Ref<SceneObject> row : league.scrollSnap->Pages()) {
+        EXPECT_EQ(row->GetComponent<Views::RankItemElement>()->rankIconParent->Children().size(), 1u);
+    }
+    for (const auto& anchor : {league.CurrentRankParent, league.NextRankParent}) {
+        EXPECT_EQ(anchor->Children().size(), 1u) << "one emblem an anchor";
+    }
+    const auto& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->View();
+    const engine::Vec2 panel = wheel.panel->SizeDelta();
+    game::RocketLuckManager::Instance()->OpenRocketLuck();
+    Do("wait 1");
+    EXPECT_EQ(wheel.panel->SizeDelta(), panel) << "the wheel keeps its size from one opening to the next";
+}
+
+TEST_F(MetaGameTest, EachLootBoxPaysForItsOwnRewardOnly) {
+    LaunchAt(5);
+    game::InventoryManager::AddItem("qp-Weapon-Jungle", 1);
+    Do("advance");
+    Do("autoplay");
+    Do("wait 2");
+    Tap("Victory/continueButton");
+    Do("until screens=LootBox 5");
+    Do("wait 4");
+    ASSERT_THAT(Listed("texts"), Contains("5000 COINS")) << "the launcher is owned, and its price is offered instead";
+    Tap("LootBox/simpleClaimButton");
+    Do("until screens=Map 5");
+    Do("wait 2");
+    const int coins = Coins();
+
+    const struct {
+        const char* reward;
+        const char* shown;
+    } boxes[] = {{"qp-Weapon-Sandstorm", "SANDSTORM"}, {"qp-Weapon-Nowhere", "LOOT BOX"}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.reward);
+        auto next = std::make_shared<Models::WeaponLootBox>();
+        next->adRewardId = box.reward;
+        Models::LootBoxModel::LootBox(0.8f, 1, next);
+        Do("wait 4");
+        EXPECT_THAT(Listed("texts"), Contains(box.shown));
+        EXPECT_FALSE(UIModule::Get<ViewModels::LootBoxViewModel>()->View().screenBlocker->IsActive())
+            << "the screen takes taps again once the chest is open";
+        WatchVideo("LootBox/claimWithAdButton");
+        Do("until screens=Map 5");
+        Do("wait 2");
+        EXPECT_EQ(Coins(), coins) << "nothing is left over from the owned reward";
+    }
+    EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
+}
+
+TEST_F(MetaGameTest, AShopCarouselSettlingPastItsEntriesFocusesTheNearestOne) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/arrowCategoryButton");
+    Do("wait 1");
+    const auto& entries = Shop().Model().CurrentState.Value().items;
+    for (const int page : {99, -4}) {
+        SCOPED_TRACE(page);
+        Shop().OnSelectionChangeEnd(page);
+        Do("wait 1");
+        const std::string& expected = (page < 0 ? entries.front() : entries.back())->item->id;
+        EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, expected);
+    }
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheStandAloneChestsTakeOneChestAKeyAndTheBarOpensItsBoxWhenFull) {
+    m_options.scene = "UIFullScene";
+    Launch();
+    Do("wait 1");
+    const Views::ChestUI& chests = *engine::FindOfType<Views::ChestUI>();
+    int won = 0;
+    for (int chest = 0; chest < 3; ++chest) {
+        won += std::stoi(chests.coinQuantities.at(chest)->GetText());
+        Tap(chest == 0 ? "Treasury/chestButList" : Format("Treasury/chestButList[{0}]", chest));
+    }
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Treasury/chestButList[3]"))) << "three keys open three chests";
+    Do("wait 3");
+    EXPECT_EQ(Pref("totalCoinKey").AsInt(), won);
+    EXPECT_THAT(Listed("texts"), Contains(std::to_string(won)));
+    EXPECT_THAT(Listed("texts"), Contains("CONTINUE"));
+
+    const Views::BoxBar& bar = *engine::FindOfType<Views::BoxBar>();
+    EXPECT_FALSE(bar.OpenBox->IsActive());
+    for (int quarter = 0; quarter < 3; ++quarter) Tap("Treasury/AddButton");
+    Do("wait 4");
+    EXPECT_TRUE(bar.OpenBox->IsActive()) << "a full bar empties and shows the box open";
+}
+
+TEST_F(MetaGameTest, TheTenthWinShowsTheLargePromoOverTheVictoryUntilItIsClosed) {
+    Play(10);
+    Do("autoplay");
+    Do("wait 1");
+    ASSERT_TRUE(Victory().View().crossPromoLargePopup->IsActive());
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Victory/continueButton"))) << "the victory waits behind the panel";
+    Tap("Victory/crossPromoLargeCloseButton");
+    EXPECT_FALSE(Victory().View().crossPromoLargePopup->IsActive());
+    EXPECT_THAT(Listed("buttons"), Contains("Victory/continueButton"));
+}
+
+TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", Views::StoreScene::Instance()->armorSkin.Get()));
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_TRUE(Wears("qp-Armor-Default")) << "the avatar wears what is selected, not what was tried on";
+
+    Tap("StartMenu/shopButton");
+    Do("wait 1");
+    EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Armor);
+    EXPECT_EQ(Shop().View().armorCategoryButton->buttonImage->GetSprite(),
+              Shop().View().armorCategoryButton->selectedSprite);
+    EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, "qp-Armor-Nomad");
+    EXPECT_THAT(Listed("texts"), Contains("Nomad"));
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheLeagueListOpensOnTheFirstLeagueWithNothingClaimed) {
+    const struct {
+        const char* claimed;
+        int page;
+    } cases[] = {{"", 1}, {"1,2", 2}, {"1,2A,3", 3}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.claimed);
+        m_options.preferences.Set("RankRewardedIDs", each.claimed);
+        LaunchAt(12);
+        LeaveForMap();
+        Tap("Map/leaderBoardButton");
+        Do("wait 1");
+        EXPECT_EQ(UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->CurrentPage(), each.page);
+        Quit();
+    }
+}
+
+TEST_F(MetaGameTest, ThePromoCardsShowOnTheirLevels) {
+    const struct {
+        int level;
+        bool map;
+        bool win;
+        bool large;
+    } levels[] = {
+        {0, false, false, true}, {1, false, false, false}, {3, true, true, false},   {4, true, false, false},
+        {10, true, false, true}, {20, true, false, true},  {30, true, false, false}, {40, true, false, true},
+    };
+    LaunchAt(12);
+    auto& promo = *UIModule::Get<ViewModels::CrossPromoViewModel>();
+    for (const auto& each : levels) {
+        SCOPED_TRACE(each.level);
+        Managers::GameManager::SetLastCompletedLevel(each.level);
+        promo.InitializeCrossPromo();
+        EXPECT_EQ(promo.View().contentSmallMap->IsActiveSelf(), each.map);
+        EXPECT_EQ(promo.View().contentSmallWin->IsActiveSelf(), each.win);
+        EXPECT_EQ(promo.View().contentLargeWin->IsActiveSelf(), each.large);
+    }
+}
+
+TEST_F(MetaGameTest, TheLeagueReportsItsVisitsAndClaimsAndTheShopWhatIsBrowsed) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    Do("calls");
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/ClaimButton");
+    Tap("LeaderBoard/BPClaimButton");
+    Do("wait 2");
+    Tap("LeaderBoard/closeButton");
+    Do("wait 1");
+    EXPECT_THAT(
+        FirebaseEvents("RankUp_Visit"),
+        testing::ElementsAre("RankUp_Action=Popup_Open Level=12 ", "RankUp_Action=Claim Level=12 ",
+                             "RankUp_Action=ClaimedBAttlePass Level=12 ", "RankUp_Action=Popup_Closed Level=12 "));
+
+    Tap("Map/shopButton");
+    Tap("Shop/bowCategoryButton");
+    BrowseTo("Sandstorm");
+    Tap("Shop/coinCategoryButton");
+    Do("wait 1");
+    const std::vector<std::string> browsed = FirebaseEvents("Browse_Shop");
+    EXPECT_THAT(browsed, Contains(testing::HasSubstr("Category=Launcher")));
+    EXPECT_THAT(browsed.back(), Not(testing::HasSubstr("Category"))) << "coin packs have no category";
 }
 
 }  // namespace

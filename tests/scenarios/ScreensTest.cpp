@@ -1,9 +1,13 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/ui/widgets/TextInput.h"
 #include "game/flow/UIManager.h"
+#include "game/flow/feedback/LocalizationManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
+#include "game/ui/settings/SettingsView.h"
+#include "game/ui/settings/SettingsViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 
 namespace tests {
@@ -43,6 +47,23 @@ TEST_F(ScreensTest, TheStartMenuHoldsTheWalkAndGivesWayToTheMap) {
     EXPECT_FALSE(IsOpen("StartMenu"));
 }
 
+TEST_F(ScreensTest, TheShopGivesBackTheStartMenuUntilThePlayerTapsToPlay) {
+    LaunchAt(2);
+    Tap("StartMenu/shopButton");
+    EXPECT_FALSE(IsOpen("StartMenu"));
+    Tap("Shop/topCloseButton");
+    EXPECT_TRUE(IsOpen("StartMenu"));
+
+    Tap("StartMenu/tapToPlayButton");
+    Do("until gunControl=true 20");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("StartMenu"));
+    EXPECT_EQ(State("gunControl"), true);
+}
+
 TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     Play(2);
     Tap("TopBar/settingsButton");
@@ -69,6 +90,89 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_FALSE(IsOpen("MapSettings"));
 }
 
+/// The level's reports since last asked, in order, as "adjust:name" or "firebase:name", with Firebase's parameters.
+std::vector<std::pair<std::string, engine::Value>> Reports(const engine::Value& reply) {
+    std::vector<std::pair<std::string, engine::Value>> reports;
+    for (const engine::Value& call : reply["calls"].AsList()) {
+        const std::string to = call["to"].ToString();
+        if ((to == "adjust" && call["call"] == "TrackEvent") || (to == "firebase" && call["call"] == "LogEvent")) {
+            reports.emplace_back(to + ":" + call["name"].ToString(), call["parameters"]);
+        }
+    }
+    return reports;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, engine::Value>>& reports) {
+    std::vector<std::string> names;
+    for (const auto& [name, parameters] : reports) names.push_back(name);
+    return names;
+}
+
+TEST_F(ScreensTest, EachLevelReportGoesOutInItsOrderWithTheLevelsNumberAndMilestone) {
+    const auto reports = [this] { return Reports(Do("calls")); };
+    LaunchAt(20);
+    Do("advance");
+    EXPECT_THAT(Names(reports()),
+                testing::IsSupersetOf({"adjust:level20_start", "firebase:level_start", "firebase:KVR_Level_START_20"}));
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    const auto won = reports();
+    ASSERT_THAT(Names(won), testing::ElementsAre("adjust:level20_complete", "firebase:level_end",
+                                                 "firebase:KVR_Level_COMPLETE_20"));
+    EXPECT_TRUE(won[1].second["Level_Name"].IsInteger());
+    EXPECT_EQ(won[1].second["Level_Name"].AsInt(), 20);
+    EXPECT_TRUE(won[1].second["Level_Completed_Time"].IsNumber());
+
+    LaunchAt(30);
+    Do("advance");
+    reports();
+    Lose();
+    const auto lost = reports();
+    ASSERT_THAT(Names(lost),
+                testing::ElementsAre("adjust:level30_fail", "firebase:Level_Fail", "firebase:KVR_Level_FAIL_30"));
+    EXPECT_EQ(lost[1].second["Level_Name"], "30");
+    EXPECT_EQ(lost[1].second["Fail_Reason"], "Hostage_Kill");
+    EXPECT_TRUE(lost[1].second["Level_Completed_Time"].IsNumber());
+
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    const auto retried = reports();
+    EXPECT_THAT(Names(retried), testing::IsSupersetOf({"adjust:level30_restart", "firebase:Level_Restart",
+                                                       "firebase:KVR_Level_RESTART_30", "adjust:level30_start",
+                                                       "firebase:KVR_Level_START_30"}));
+    EXPECT_EQ(Names(retried).front(), "adjust:level30_restart");
+    EXPECT_EQ(retried[1].second["Level_Name"], "30");
+
+    LaunchAt(21);
+    Do("advance");
+    EXPECT_THAT(Names(reports()), testing::Not(testing::Contains(testing::StartsWith("firebase:KVR"))));
+    Quit();
+}
+
+TEST_F(ScreensTest, TheDebugJumpRestartsAtTheEnteredLevelAndAJumpToTheFirstForgetsEverything) {
+    Play(2);
+    Managers::GameManager& game = *Managers::GameManager::Instance();
+    const auto jump = [&](std::string_view text) {
+        game.levelGoToInput->SetText(text);
+        game.DebugSetLevel();
+        Do("wait 2");
+        Do("advance");
+    };
+
+    jump("7");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(Pref("LastPlayedLevel"), 6);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("seven");
+    EXPECT_EQ(State("level"), 7);
+    EXPECT_EQ(game.levelNumber->GetText(), "7");
+
+    jump("1");
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_TRUE(Pref("RatedUs").IsNone()) << "the whole store is cleared";
+}
+
 TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
     Play(2);
     const engine::Value waves = State("wavesLeft");
@@ -86,6 +190,26 @@ TEST_F(ScreensTest, TheSettingsRestartALevelOrLeaveItForTheMap) {
         EXPECT_EQ(Rockets(), 8);
     }
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+TEST_F(ScreensTest, ARestartOrAWayToTheMapTappedTwiceHappensOnce) {
+    for (const char* way : {"restartButton", "mainMenuButton"}) {
+        SCOPED_TRACE(way);
+        Play(2);
+        int loads = 0;
+        int disposals = 0;
+        Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+        Managers::LevelManager::LevelDisposing().Add([&disposals] { ++disposals; });
+        Tap("TopBar/settingsButton");
+        const Views::SettingsView& settings = UIModule::Get<ViewModels::SettingsViewModel>()->View();
+        ClickTwice(std::string_view(way) == "restartButton" ? *settings.restartButton : *settings.mainMenuButton);
+        Do("wait 3");
+        if (IsOpen("Map")) Tap("Map/continueButton");
+        Do("advance");
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(disposals, 1);
+        EXPECT_EQ(State("level"), 2);
+    }
 }
 
 TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
@@ -106,6 +230,65 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(disposals, 1);
     EXPECT_EQ(PinMarks(), "++@.......");
     Quit();
+}
+
+TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
+    Play(2);
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    Do("wait 2");
+    Managers::UIManager::Instance()->ShowShopOnTop();
+    Do("wait 1");
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(IsOpen("Shop"));
+
+    ViewModels::TopBar().Model().ShowMoney.SetValue(false);
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Shop"));
+    EXPECT_TRUE(IsOpen("Victory"));
+    EXPECT_TRUE(Managers::GameManager::Instance()->Paused.Value());
+    EXPECT_EQ(State("timeScale"), 0.0f);
+    EXPECT_TRUE(ViewModels::TopBar().Model().ShowMoney.Value());
+}
+
+TEST_F(ScreensTest, AVideoMultipliesTheWinOnceByTheBarOrByTwo) {
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        Do("autoplay");
+        Do("wait 1");
+        const int coins = State("coins").AsInt();
+        const int earned = Victory().Model().EarnedMoney.Value();
+        const Views::VictoryView& view = Victory().View();
+        EXPECT_EQ(view.ShowsMultiplierBar(), level == 2) << "the bar comes after every second level";
+
+        ClickTwice(*view.multiplyRewardAdButton);
+        Do("until screens=Ad 5");
+        const float factor = view.ShowsMultiplierBar() ? view.gambling->rewardCount : 2;
+        Do("wait 4");
+        EXPECT_EQ(Victory().Model().EarnedMoney.Value(), static_cast<int>(static_cast<float>(earned) * factor));
+        Do("until screens=Map 10");
+        Do("wait 3");
+        EXPECT_EQ(State("coins"), coins + static_cast<int>(static_cast<float>(earned) * factor));
+        Quit();
+    }
+}
+
+TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
+    Play(2);
+    int loads = 0;
+    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    Lose();
+    Do("wait 5");
+    Do("background");
+    Do("wait 10");
+    Do("foreground");
+    Do("wait 4");
+    EXPECT_TRUE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
@@ -133,6 +316,57 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Quit();
 }
 
+TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
+    Play(2);
+    Tap("TopBar/changeWeaponButton");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Lose();
+        Do("wait 8");
+        WatchVideo("Defeat/continueAdButton");
+        Do("until gunControl=true 20");
+        EXPECT_EQ(Rockets(), 11) << "three on top of the clip, and not on top of the last three";
+        EXPECT_EQ(State("weapon"), "Rocket") << "the rifle gives way to the rockets";
+    }
+
+    Lose();
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 8);
+}
+
+TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {
+    Play(2);
+    Lose();
+    Do("wait 0.5");
+    ClickTwice(*Defeat().View().skipButton);
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    Do("until screens=Map 10");
+    EXPECT_EQ(Pref("LastPlayedLevel"), 2);
+    Tap("Map/continueButton");
+    Do("advance");
+    EXPECT_EQ(State("level"), 3);
+    EXPECT_EQ(Rockets(), 8);
+}
+
+TEST_F(ScreensTest, TheMapsVideoGivesThreeMoreRocketsToTheNextLevelOnly) {
+    Play(2);
+    Do("autoplay");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    WatchVideo("Map/bulletRewardButton");
+    Do("until gunControl=true 30");
+    EXPECT_EQ(State("level"), 3);
+    EXPECT_EQ(Rockets(), 11);
+
+    Tap("TopBar/settingsButton");
+    Tap("Settings/restartButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(State("level"), 3);
+    EXPECT_EQ(Rockets(), 8);
+}
+
 TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
     struct Ending {
         bool won;
@@ -147,6 +381,55 @@ TEST_F(ScreensTest, TheSettingsRestFromTheEndOfALevelUntilItsPopupOpens) {
         Do("until screens=" + ending.popup);
         EXPECT_TRUE(ViewModels::TopBar().View().settingsButton->IsInteractable());
     }
+}
+
+TEST_F(ScreensTest, TheLuckTriesGoForVideosAndComeBackAllTogetherTheNextDay) {
+    m_options.settings.virtualClockStart = engine::DateTime(2026, 1, 15, 22, 30);
+    LaunchAt(2);
+    LeaveForMap();
+    Do("wait 3");
+    EXPECT_THAT(Listed("texts"), Contains("3/3"));
+    EXPECT_FALSE(Map().remainingTimeContainer->IsActive());
+
+    for (const std::string left : {"2/3", "1/3", "0/3"}) {
+        WatchVideo("Map/rocketLuckButton");
+        Tap("RocketLuck/startButton");
+        Do("wait 8");
+        Tap("RocketLuck/wonPanelCollectButton");
+        Do("wait 3");
+        EXPECT_THAT(Listed("texts"), Contains(left));
+        EXPECT_TRUE(Map().remainingTimeContainer->IsActive());
+        EXPECT_NEAR(Map().hourHandImage->LocalRotation().z, engine::Euler({0, 0, -30}).z, 1e-4) << "an hour to go";
+    }
+    EXPECT_FALSE(Map().rocketLuckButton->IsInteractable());
+
+    Do("clock 7200");
+    Do("wait 61");
+    EXPECT_THAT(Listed("texts"), Contains("3/3"));
+    EXPECT_FALSE(Map().remainingTimeContainer->IsActive());
+    const auto text = game::LocalizationManager::GetLocalizationString;
+    EXPECT_EQ(Map().remainingTimeText->GetText(), Format("0{0} 0{1}", text("H"), text("M")));
+    EXPECT_EQ(Map().hourHandImage->LocalRotation(), engine::kIdentity);
+    EXPECT_TRUE(Map().rocketLuckButton->IsInteractable());
+}
+
+TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
+    m_options.preferences.Set("IsDailyRewardShowed", 0);
+    m_options.preferences.Set("LastPlayedLevel", 4);
+    m_options.preferences.Set("DidArcherTutorial", 1);
+    Launch();
+    Do("until screens=StartMenu");
+    LeaveForMap();
+    Do("until screens=DailyReward 5");
+    Tap("DailyReward/closeButton");
+    EXPECT_FALSE(IsOpen("DailyReward"));
+
+    Tap("Map/continueButton");
+    Do("advance");
+    LeaveForMap();
+    Do("wait 5");
+    EXPECT_TRUE(IsOpen("Map"));
+    EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
@@ -169,6 +452,11 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
         EXPECT_EQ(Map().loopBackPinTrail.pinView->Object().IsActive(), page.level > 10);
         EXPECT_THAT(Listed("texts"), Contains(std::to_string(page.level))) << "it is scrolled into view";
         for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == page.region);
+        for (const auto& button :
+             {Map().continueButton, Map().bulletRewardButton, Map().shopButton, Map().rocketLuckButton,
+              Map().leaderBoardButton, Map().dailyRewardButton, Map().missionButton, Map().mapOpenSettingsButton}) {
+            EXPECT_EQ(button->OnClick().Count(), 2u) << button->Object().Name() << ": the map's and the click sound's";
+        }
         Managers::UIManager::Instance()->HideMap();
     }
 }

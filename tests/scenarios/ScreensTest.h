@@ -34,6 +34,19 @@ protected:
         Do("wait 0.3");
     }
 
+    /// Plays the video that a button asks for, to its end or closing it at once.
+    void WatchVideo(const std::string& button, bool toTheEnd = true) {
+        Tap(button);
+        Do("until screens=Ad 5");
+        if (toTheEnd) {
+            Do("wait 4");
+        } else {
+            Do("tap Ad/closeButton");
+            Do("wait 1");
+        }
+        ASSERT_FALSE(IsOpen("Ad"));
+    }
+
     /// Clicks faster than any shield can come up.
     static void ClickTwice(engine::Button& button) {
         button.OnPointerClick({});

@@ -3,7 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/flow/progress/ManualRemoteConfigSettings.h"
 #include "game/flow/samples/SdkSamples.h"
 #include "sdk/ads/Orvex.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
@@ -102,6 +104,37 @@ TEST_F(StartupTest, TheFirstLaunchShowsTheSplashAndReachesTheStartMenuWithinTwoS
         EXPECT_FALSE(isAdShown) << engine::ToJson(call);
     }
     EXPECT_THAT(facebook, testing::ElementsAre("Init", "ActivateApp"));
+}
+
+TEST_F(StartupTest, TheSliderFollowsTheStartUpAlsoWhenTheOnlineServicesFail) {
+    for (const char* mode : {"Answer", "Fail"}) {
+        m_options.settings.assets.overrides.clear();
+        Set(engine::Format(R"(StandIns.vendors={{"engine": {{"mode": "{0}"}}}})", mode));
+        LaunchToSplash();
+        const engine::Ref<engine::Slider> slider = engine::FindByName("Loading")->GetComponent<engine::Slider>();
+        float shown = 0;
+        ASSERT_TRUE(m_driver->RunUntil(
+            [&] {
+                if (slider) shown = std::max(shown, slider->GetValue());
+                return engine::Scenes::ActiveName() == "MainGame";
+            },
+            5))
+            << mode;
+        EXPECT_NEAR(shown, 100 * 11.9f / 12, 0.01f) << mode;
+    }
+}
+
+TEST_F(StartupTest, ComingBackToTheSplashLetsGoOfWhatNothingHolds) {
+    LaunchToSplash();
+    const std::weak_ptr<game::ManualRemoteConfigSettings> unused =
+        engine::Assets::Load<game::ManualRemoteConfigSettings>("Config/ManualRemoteConfigSettings");
+    Do("background");
+    Do("wait 0.05");
+    EXPECT_FALSE(unused.expired()) << "going away keeps it";
+    Do("foreground");
+    Do("wait 0.05");
+    ASSERT_EQ(State("scene"), Value("Splash"));
+    EXPECT_TRUE(unused.expired());
 }
 
 TEST_F(StartupTest, AnAdsStepThatIsNotEssentialDoesNotHoldTheGame) {
@@ -341,6 +374,9 @@ TEST_P(VendorTest, TheGameIsReachedAndPlayable) {
     }
     ASSERT_EQ(State("scene"), Value("MainGame"));
     ExpectPlayable();
+    // Whatever the vendor's service does with the level's reports, the win is the player's.
+    ASSERT_EQ(Do("autoplay")["result"], Value("won"));
+    Do("until screens=Victory 10");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVendor, VendorTest,

@@ -6,6 +6,7 @@
 #include "game/combat/receivers/Hit_Car.h"
 #include "game/enemies/tanks/EnemyBullet.h"
 #include "game/enemies/tanks/TankController.h"
+#include "game/flow/levels/LevelManager.h"
 #include "tests/scenarios/FieldTest.h"
 
 namespace tests {
@@ -40,8 +41,10 @@ TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
     EXPECT_FALSE(IsLoose(piece));
     EXPECT_EQ(Soldiers(), GetParam().riders);
 
+    Frame(Format("vehicle-{0}", engine::EnumName(GetParam().row)));
     Shoot("Rocket", "vehicle");
     Do("wait 3");
+    Frame(Format("vehicle-{0}-wrecked", engine::EnumName(GetParam().row)));
     EXPECT_EQ(Destroyed(GetParam().row), 1);
     EXPECT_EQ(Soldiers(), 0);
     EXPECT_GT(glm::distance(piece->Position(), before), 2);
@@ -57,6 +60,7 @@ TEST_F(VehiclesTest, OnlyARocketOnACivilianCarLosesTheLevel) {
     Do("until screens=Defeat 5");
     Do("wait 1");
     EXPECT_THAT(Listed("texts"), Contains("Civilian Harm Prohibited!"));
+    Frame("civilian-defeat");
 }
 
 TEST_F(VehiclesTest, AJeepCarriesItsRiderUntilADetonationWrecksIt) {
@@ -91,20 +95,26 @@ TEST_F(VehiclesTest, ATankTurnsFiresEveryThreeSecondsAndDies) {
         }
         return times;
     };
+    const auto aimOff = [&] {
+        return engine::Angle(muzzle->Forward(), PlayerController::Instance()->Object().Position() - muzzle->Position());
+    };
     EXPECT_THAT(timesOfShells(5), testing::IsEmpty());
+    EXPECT_GT(aimOff(), 45);
 
     Shoot("Sniper", "Turret");
     const std::vector<float> times = timesOfShells(12);
+    Frame("tank-firing");
     ASSERT_GE(times.size(), 3);
     EXPECT_NEAR(times[1] - times[0], 3, 0.1f);
     EXPECT_NEAR(times[2] - times[1], 3, 0.1f);
-    EXPECT_LT(engine::Angle(muzzle->Forward(), PlayerController::Instance()->Object().Position() - muzzle->Position()),
-              10);
+    EXPECT_LT(aimOff(), 10);
 
     Shoot("Rocket", "vehicle");
     EXPECT_TRUE(turret->GetComponent<TankController>()->m_isDead);
     EXPECT_TRUE(IsLoose(turret));
+    Frame("tank-dead");
     EXPECT_THAT(timesOfShells(7), testing::IsEmpty());
+    Frame("tank-wreck");
 }
 
 TEST_F(VehiclesTest, ABuggyDrivesItsRound) {
@@ -142,6 +152,17 @@ TEST_F(VehiclesTest, ABuggyShedsItsPartsStageByStageAndExplodesOnce) {
     for (const auto& [part, color] : stages) EXPECT_FALSE(part);
 }
 
+TEST_F(VehiclesTest, ARocketCostsABuggyNoMoreThanARound) {
+    Play(At("Vehicles/Buggy"));
+    const auto buggy = Find("Buggy")->GetComponent<Hit_Car>();
+    const int full = buggy->health;
+    Shoot("Rocket", "Buggy");
+    EXPECT_EQ(buggy->health, full - 10);
+    EXPECT_TRUE(IsLoose(Find("Wing")));
+    EXPECT_TRUE(buggy->arrow->IsActive());
+    EXPECT_TRUE(buggy->GetComponent<engine::CarController>()->IsEnabled());
+}
+
 TEST_F(VehiclesTest, ARoundInItsEngineBringsAHelicopterDownAtItsSpeed) {
     Play(R"({"name": "Lane", "components": {"WaypointPath": {"points": [[-8, 8, 0], [60, 8, 0]]}}})", R"({
         "components": {"PathMover": {"path": "Lane", "speed": 1}},
@@ -162,7 +183,9 @@ TEST_F(VehiclesTest, ARoundInItsEngineBringsAHelicopterDownAtItsSpeed) {
 
 TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
     Play(At("Hazards/BarrelStack", {-3, 0, 0}) + "," + At("Vehicles/CivilianCar", {10, 0, 0}) + "," +
-             At("Hazards/Crate", {-8, 0, -3}) + "," + At("Vehicles/Buggy", {12, 0, 8}),
+             At("Hazards/Crate", {-8, 0, -3}) + "," + At("Vehicles/Buggy", {12, 0, 8}) + "," +
+             R"({"name": "Loose crate", "template": "Templates/Hazards/Crate", "position": [-12, 0, 4],
+                 "components": {"Hit_Box": {"setMainParent": true}}})",
          At("Vehicles/Jeep", {2, 0, 6}) + "," + At("Vehicles/Tank", {0, 0, 30}));
     const auto census = [] {
         std::map<std::string, int> models;
@@ -170,12 +193,16 @@ TEST_F(VehiclesTest, ARetryLeavesNothingOfTheLastAttempt) {
         return models;
     };
     const auto fresh = census();
+    // A box that leaves its place in the props still belongs to the level.
+    EXPECT_TRUE(Find("Loose crate")->Parent() == Managers::LevelManager::LevelObject());
+    Frame("retry-before");
 
     Shoot("Sniper", "explosive");
     ASSERT_TRUE(m_driver->RunUntil([] { return bool(engine::FindOfType<EnemyBullet>()); }, 10));
     Shoot("Rocket", "civilian");
     Do("until screens=Defeat 5");
     Do("advance");
+    Frame("retry-after");
     EXPECT_EQ(census(), fresh);
 }
 

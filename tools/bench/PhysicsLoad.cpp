@@ -1,8 +1,10 @@
+#include "engine/assets/Template.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Search.h"
 #include "tools/bench/Benchmarks.h"
 
 namespace bench {
@@ -43,7 +45,11 @@ void MeasureBlast() {
     const BareEngine engine;
     BuildScenery();
     BuildFigures(10);
-    for (int i = 0; i < 100; ++i) Block({i % 20 * 1.1f - 10, i / 20 + 0.5f, 1}, kOne).AddComponent<Rigidbody>();
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            Block({column * 1.1f - 10, row + 0.5f, 1}, kOne).AddComponent<Rigidbody>();
+        }
+    }
     for (const Ref<Rigidbody> body : FindAllOfType<Rigidbody>()) {
         body->SetKinematic(false);
         body->AddExplosionForce(body->Mass() * 550, {0, 0, -4}, 15, 10);

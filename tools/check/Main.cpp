@@ -6,6 +6,7 @@
 #include "tools/check/Rules.h"
 
 #include <iostream>
+#include <set>
 
 namespace check {
 namespace {

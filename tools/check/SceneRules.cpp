@@ -5,6 +5,8 @@
 #include "game/flow/shop/ShopManager.h"
 #include "tools/check/Rules.h"
 
+#include <set>
+
 namespace check {
 namespace {
 

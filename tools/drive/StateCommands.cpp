@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/StateFields.h"

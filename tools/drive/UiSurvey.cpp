@@ -1,5 +1,6 @@
 #include "tools/drive/UiSurvey.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/layout/Elements.h"
@@ -15,11 +16,8 @@ using engine::Rect;
 using engine::Ref;
 using engine::SceneObject;
 
-constexpr std::string_view kScreens[] = {
-    "TopBar",  "StartMenu",  "Victory",  "Defeat",      "Shop",        "LootBox", "LeaderBoard",
-    "Mission", "RocketLuck", "Settings", "MapSettings", "DailyReward", "RateUs",  "CrossPromo",
-    "Splash",  "Map",        "Consent",  "Privacy",     "Update",      "Ad",
-};
+/// Screens that no view-model names: canvases of their own, and views without a model.
+constexpr std::string_view kOtherScreens[] = {"Splash", "Map", "Consent", "Privacy", "Update", "Ad"};
 
 /// Views whose class is not named after their screen.
 constexpr std::pair<std::string_view, std::string_view> kOtherViews[] = {
@@ -28,29 +26,44 @@ constexpr std::pair<std::string_view, std::string_view> kOtherViews[] = {
     {"UpdateRequiredPopup", "Update"},
 };
 
-bool IsScreen(std::string_view name) {
-    return std::ranges::find(kScreens, name) != std::end(kScreens);
+std::optional<std::string_view> Stem(std::string_view name, std::string_view ending) {
+    if (!name.ends_with(ending)) return std::nullopt;
+    return name.substr(0, name.size() - ending.size());
 }
 
-std::optional<std::string_view> ScreenOfClass(std::string_view name) {
+/// A view-model names its screen, after itself without "ViewModel"; so does its view.
+std::optional<std::string> ScreenOfClass(const Component& component) {
+    const std::string_view name = component.Type().name;
     for (const auto& [view, screen] : kOtherViews) {
-        if (name == view) return screen;
+        if (name == view) return std::string(screen);
     }
-    for (const std::string_view ending : {"View", "ViewModel"}) {
-        if (!name.ends_with(ending)) continue;
-        if (const auto stem = name.substr(0, name.size() - ending.size()); IsScreen(stem)) return stem;
-    }
-    return std::nullopt;
+    if (const auto stem = Stem(name, "ViewModel")) return std::string(*stem);
+    const auto stem = Stem(name, "View");
+    if (!stem) return std::nullopt;
+    const bool isScreen = std::ranges::find(kOtherScreens, *stem) != std::end(kOtherScreens) ||
+                          engine::ComponentRegistry::Instance().Find(std::string(*stem) + "ViewModel");
+    return isScreen ? std::optional<std::string>(*stem) : std::nullopt;
 }
+
+bool IsScreen(std::string_view name) {
+    return std::ranges::find(kOtherScreens, name) != std::end(kOtherScreens);
+}
+
+struct Owner {
+    std::string screen;
+    bool isScreen;
+};
 
 /// The screen of the nearest view above the object, or else the name of its canvas.
-std::string ScreenOf(SceneObject& object) {
+Owner OwnerOf(SceneObject& object) {
     for (Ref<SceneObject> above = object; above; above = above->Parent()) {
         for (const Component* component : above->Components()) {
-            if (const auto screen = ScreenOfClass(component->Type().name)) return std::string(*screen);
+            if (auto screen = ScreenOfClass(*component)) return {std::move(*screen), true};
         }
     }
-    return object.GetComponentInParent<engine::Canvas>()->Object().Name();
+    std::string canvas = object.GetComponentInParent<engine::Canvas>()->Object().Name();
+    const bool isScreen = IsScreen(canvas);
+    return {std::move(canvas), isScreen};
 }
 
 std::optional<std::string> FieldReferringTo(const SceneObject& button, const Component& holder) {
@@ -68,7 +81,7 @@ std::string FieldOf(SceneObject& button) {
     for (Ref<SceneObject> above = button; above; above = above->Parent()) {
         for (const Component* holder : above->Components()) {
             const std::optional<std::string> field = FieldReferringTo(button, *holder);
-            if (field && ScreenOfClass(holder->Type().name)) return *field;
+            if (field && ScreenOfClass(*holder)) return *field;
             if (!nearest && above.Get() != &button) nearest = field;
         }
     }
@@ -102,8 +115,9 @@ std::vector<std::string> OpenScreens() {
     std::vector<std::string> screens;
     engine::VisitScreenElements([&](const Element& element) {
         if (!IsSeen(element, element.object->FindComponent<engine::Graphic>())) return;
-        std::string screen = ScreenOf(*element.object);
-        if (IsScreen(screen) && std::ranges::count(screens, screen) == 0) screens.push_back(std::move(screen));
+        Owner owner = OwnerOf(*element.object);
+        if (owner.isScreen && std::ranges::count(screens, owner.screen) == 0)
+            screens.push_back(std::move(owner.screen));
     });
     return screens;
 }
@@ -115,7 +129,7 @@ std::vector<ReachableButton> ReachableButtons() {
     engine::VisitScreenElements([&](const Element& element) {
         SceneObject& object = *element.object;
         if (!IsButton(object)) return;
-        std::string name = ScreenOf(object) + "/" + FieldOf(object);
+        std::string name = OwnerOf(object).screen + "/" + FieldOf(object);
         if (const int earlier = namesakes[name]++; earlier > 0) name += engine::Format("[{0}]", earlier);
         const Rect area = engine::LocalToScreen(object, element.rect);
         if (WholeScreen().Contains(area.Center()) && engine::Pointer::ClickTargetAt(area.Center()).Get() == &object) {

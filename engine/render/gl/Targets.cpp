@@ -1,5 +1,7 @@
 #include "engine/render/gl/Targets.h"
 
+#include <utility>
+
 namespace engine::gl {
 namespace {
 

@@ -75,7 +75,7 @@ void TurnFacesOutwards(Solid& solid) {
 bool IsEar(std::span<const Vec2> outline, const Solid::Face& corners, const Solid::Face& remaining) {
     const Vec2 a = outline[corners[0]], b = outline[corners[1]], c = outline[corners[2]];
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(remaining, [&](int index) {
-               const Vec2 p = outline[index];
+               const Vec2& p = outline[index];
                return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                       Cross(a - c, p - c) >= 0;
            });

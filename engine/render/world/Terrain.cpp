@@ -79,6 +79,8 @@ void Terrain::Describe(Fields<Terrain>& fields) {
 
 void Terrain::OnLoaded(const LoadContext& context) const {
     const Vec2 cells = size / cellSize;
+    // Written so that a size of NaN fails too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(std::min(cells.x, cells.y) >= 1 && std::max(cells.x, cells.y) <= kMostCellsAcross)) {
         context.Fail(Format("a terrain is 1 to {0} cells across", kMostCellsAcross));
     }

@@ -68,7 +68,8 @@ private:
     void Cut(const Triangle& triangle, const TerrainArea& area, std::span<const TerrainArea> below, int divisions) {
         std::vector<Vec3> inside, outside;
         for (std::size_t i = 0; i < 3; ++i) {
-            const Vec3 from = triangle[i], to = triangle[(i + 1) % 3];
+            const Vec3& from = triangle[i];
+            const Vec3& to = triangle[(i + 1) % 3];
             const float fromDistance = area.DistanceTo(OnGround(from)), toDistance = area.DistanceTo(OnGround(to));
             (fromDistance < 0 ? inside : outside).push_back(from);
             if ((fromDistance < 0) == (toDistance < 0)) continue;

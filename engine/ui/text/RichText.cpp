@@ -25,6 +25,7 @@ struct Token {
 std::optional<float> ParseLength(std::string_view text, float whole) {
     const bool isShare = text.ends_with('%');
     const std::optional<float> number = ParseNumber<float>(text.substr(0, text.size() - (isShare ? 1 : 0)));
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): so that NaN is refused too
     if (!number || !(*number >= 0 && *number <= kLongestLength)) return std::nullopt;
     return isShare ? whole * *number / 100 : *number;
 }

@@ -82,6 +82,7 @@ void ExplosionObjects::Start() {
 }
 
 void ExplosionObjects::FixedUpdate() {
+    if (Time::Delta() <= 0) return;
     const Vec3 position = Object().Position();
     m_speed = (position - std::exchange(m_lastPos, position)) / Time::Delta();
 }

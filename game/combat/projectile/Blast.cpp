@@ -24,6 +24,8 @@
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/utilities/ObjectPool.h"
 
+#include <ranges>
+
 namespace game {
 namespace {
 

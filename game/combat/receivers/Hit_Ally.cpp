@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
-#include "game/flow/levels/LevelManager.h"
 
 namespace game {
 
@@ -20,7 +19,7 @@ void Hit_Ally::Awake() {
 void Hit_Ally::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
     ArrowHit(hit, bullet);
     if (anim) anim->Play("AllyDead");
-    if (!Managers::LevelManager::Instance()->IsLevelUndecided()) return;
+    // A level lost already hears of it again, and reports it once more; one that is won keeps its win.
     Managers::GameManager::Instance()->FailLevel(Managers::FailReason::Hostage_Kill,
                                                  LocalizationManager::GetLocalizationString("Hostage Died"));
 }

@@ -23,6 +23,8 @@
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 
+#include <set>
+
 namespace game {
 namespace {
 

@@ -71,13 +71,14 @@ void SetZoom(const CameraManager::StateCameraPair& record) {
 void SetNightVision(bool on) {
     const Managers::LevelManager& levels = *Managers::LevelManager::Instance();
     const auto level = levels.CurrentLevel;
-    if (on && !(level && level->LevelTimeType == Behaviours::LevelBehaviour::LevelTypes::NightVision)) return;
+    if (on && (!level || level->LevelTimeType != Behaviours::LevelBehaviour::LevelTypes::NightVision)) return;
 
     const auto aim = FPSController::Instance();
     const auto camera = aim->FPSCamera ? aim->FPSCamera : engine::Camera::Main();
     const auto effect = camera->GetComponent<engine::NightVisionEffect>();
-    if (!effect) return;
-    effect->SetEnabled(on);
+    // Without the effect there is no night vision to switch on, but whatever shows it is put away.
+    if (!effect && on) return;
+    if (effect) effect->SetEnabled(on);
     if (aim->NightVisionSpotCamera) aim->NightVisionSpotCamera->SetActive(on);
     if (levels.VisionInfo) levels.VisionInfo->SetActive(on);
     if (on) AudioManager::Instance()->VisionSound();

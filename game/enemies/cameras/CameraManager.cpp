@@ -24,6 +24,7 @@ using GameState = CameraManager::GameState;
 
 namespace {
 
+constexpr std::string_view kStepWarning = "Kvr Warning: ";
 constexpr float kShakeAfterBlend = 0.4f;
 constexpr float kLaterWaveWakeUpDelay = 0.5f;
 constexpr float kLongestCinematic = 15;
@@ -155,6 +156,9 @@ void CameraManager::Switch(const StateCameraPair& record, const Request& request
     engine::ErrorBoundary::Run("a camera request", this, [&] {
         if (request.after) request.after();
     });
+    RunStep(kStepWarning, [&] {
+        if (record.CoverTargetGroup) EnemyManager::Instance()->FillCoverGroup(*record.CoverTargetGroup);
+    });
 
     CloseAllCams(currentGameState);
     m_lastCamChangedTime = Time::Real();
@@ -163,9 +167,6 @@ void CameraManager::Switch(const StateCameraPair& record, const Request& request
 
 void CameraManager::ApplyEffects(const StateCameraPair& record) {
     const Action steps[] = {
-        [&] {
-            if (record.CoverTargetGroup) EnemyManager::Instance()->FillCoverGroup(*record.CoverTargetGroup);
-        },
         [&] {
             if (record.gameState == GameState::PlayerTPS) CameraEffects::SetNightVision(false);
         },
@@ -187,7 +188,7 @@ void CameraManager::ApplyEffects(const StateCameraPair& record) {
         },
         [&] { CameraEffects::SetZoom(record); },
     };
-    for (const Action& step : steps) RunStep("Kvr Warning: ", step);
+    for (const Action& step : steps) RunStep(kStepWarning, step);
 }
 
 void CameraManager::OpenCam(GameState state, float delay, bool canOpen,

@@ -216,7 +216,8 @@ engine::Routine EnemyAdvancedContoller::AutoShot() {
     m_autoShot = true;
     Target = engine::FindWithTag(Tags::kPlayer);
     engine::Tweens::PunchRotation(*PlayerController::Instance()->characterControl, engine::kOne, kAutoShotPunchTime,
-                                  kAutoShotPunchSwings);
+                                  kAutoShotPunchSwings)
+        .Unscaled();
     OnShoot();
 }
 

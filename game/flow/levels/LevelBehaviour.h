@@ -33,6 +33,7 @@ public:
     void Abandon();
     bool IsDecided() const { return m_outcome != Outcome::Open; }
     bool IsLost() const { return m_outcome == Outcome::Lost; }
+    bool IsAbandoned() const { return m_outcome == Outcome::Abandoned; }
 
     /// Sets the sun, the sky and the ambient light for the time of day, which is random on a looped level.
     void DayModeState();

@@ -1,5 +1,8 @@
 #include "game/flow/startup/GameInitializer.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/widgets/Slider.h"
@@ -34,7 +37,22 @@ void GameInitializer::Describe(engine::Fields<GameInitializer>& fields) {
 void GameInitializer::Awake() {
     using platform::EngineServices;
     platform::Port<EngineServices>::Get().Initialize(
-        {}, engine::WhileAlive(*this, [this](EngineServices::State) { Subscribe(); }));
+        {}, engine::WhileAlive(*this, [this](EngineServices::State state) {
+            // The progress is shown all the same.
+            if (state != EngineServices::State::Initialized) {
+                engine::Log::Warning("The online services did not start: " + engine::EnumName(state));
+            }
+            Subscribe();
+        }));
+}
+
+// Coming back is a good moment to let go of what nothing holds any more.
+void GameInitializer::OnApplicationPause(bool paused) {
+    if (!paused) engine::Assets::ReleaseUnused();
+}
+
+void GameInitializer::OnApplicationFocus(bool focused) {
+    if (focused) engine::Assets::ReleaseUnused();
 }
 
 void GameInitializer::Subscribe() {

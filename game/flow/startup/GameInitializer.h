@@ -23,6 +23,8 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override { OnInitializationFinished(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
     void Subscribe();
     void EnterGame();

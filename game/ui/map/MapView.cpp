@@ -216,7 +216,8 @@ void MapView::ShowLuckTries() {
     remainingTimeContainer->SetActive(tries < LuckTries::kMax);
 
     const auto text = game::LocalizationManager::GetLocalizationString;
-    const TimeSpan wait = LuckTries::TimeToRefill();
+    // A full count has no refill to wait for: the hidden clock stands at nought.
+    const TimeSpan wait = tries < LuckTries::kMax ? LuckTries::TimeToRefill() : TimeSpan();
     remainingTimeText->SetText(Format("{0}{1} {2}{3}", wait.Hours(), text("H"), wait.Minutes(), text("M")));
     TurnHand(*hourHandImage, kDegreesPerHour * static_cast<float>(wait.Hours()));
     TurnHand(*minuteHandImage, kDegreesPerMinute * static_cast<float>(wait.Minutes()));

@@ -237,6 +237,14 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
     if (Managers::GameManager::LastCompletedLevel() < entry->showLevelId) {
         view.unlockRewardButton->Object().SetActive(false);
     }
+    PlaceBuyButton();
+}
+
+void ShopViewModel::PlaceBuyButton() {
+    engine::RectTransform& place = engine::RectTransform::Of(View().buyButton->Object());
+    if (!m_pairedBuyButtonX) m_pairedBuyButtonX = place.AnchoredPosition().x;
+    const bool paired = View().unlockRewardButton->Object().IsActiveSelf();
+    place.SetAnchoredPosition({paired ? *m_pairedBuyButtonX : 0, place.AnchoredPosition().y});
 }
 
 void ShopViewModel::ShowPrice(const ShopItemModel& entry) {
@@ -253,7 +261,7 @@ void ShopViewModel::ShowPrice(const ShopItemModel& entry) {
             view.moneyTextDisplay->SetText("FREE");
             if (const auto* pack = dynamic_cast<const Models::CoinItem*>(entry.item.get())) {
                 if (const auto store = Views::StoreScene::Instance()) {
-                    store->coinAmount->SetText("+" + entry.item->title);
+                    store->coinAmount->SetText("+" + entry.item->AssetName());
                     store->ChestOpenClosed(pack->Amount);
                 }
             }

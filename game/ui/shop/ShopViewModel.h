@@ -51,11 +51,14 @@ private:
     void TryOnStoreCharacter(const Models::ShopItemModel& entry);
     void DressStoreCharacter();
     void ShowPanels(bool stability, bool damage, bool ammo, bool name, bool armorName);
+    /// Beside the video button when it shows, in the middle when it stands alone.
+    void PlaceBuyButton();
 
     std::vector<Ref<Views::ShopItemElement>> elements;
     std::vector<Ref<Views::PageIndicatorElement>> indicators;
     bool recoverScrollerOutOfRange = false;
     bool internalPageChange = false;
+    std::optional<float> m_pairedBuyButtonX;
 };
 
 }  // namespace ViewModels

@@ -44,7 +44,9 @@ void StoreScene::Describe(engine::Fields<StoreScene>& fields) {
 }
 
 Ref<StoreScene> StoreScene::Instance() {
-    return game::Latest<StoreScene>::Get();
+    // The store waits hidden until the shop first shows it, so it may not have announced itself yet.
+    if (const Ref<StoreScene> latest = game::Latest<StoreScene>::Get()) return latest;
+    return engine::FindOfType<StoreScene>(engine::Include::Inactive);
 }
 
 void StoreScene::Awake() {

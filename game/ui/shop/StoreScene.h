@@ -64,8 +64,8 @@ public:
 private:
     void StopReturn();
 
-    bool _RotateLeft = false;
-    bool _RotateRight = false;
+    bool _RotateLeft = false;   // NOLINT(bugprone-reserved-identifier): the names the store's controls know
+    bool _RotateRight = false;  // NOLINT(bugprone-reserved-identifier)
     engine::Tween sq;
 };
 

@@ -12,6 +12,11 @@ constexpr Color kOrange{1, 0.49019608f, 0, 1};
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+/// The last zone reaches past the cursor's end, which it includes.
+constexpr float kBeyondTheCursor = std::numeric_limits<float>::infinity();
+constexpr float kInnerLabelX = 165;
+constexpr float kOuterLabelX = 320;
+constexpr float kLabelY = 10;
 constexpr float kPunchSeconds = 1;
 constexpr int kPunchesForBestZone = 3;
 
@@ -40,11 +45,11 @@ void GamblingController::Describe(engine::Fields<GamblingController>& fields) {
 
 std::array<GamblingController::Zone, 5> GamblingController::Zones() const {
     return {{
-        {Spin::x2L, x2L_img, kLeastMultiplier, kOrange, static_cast<float>(x2_LbetweenValue)},
-        {Spin::x25L, x25L_img, 2.5f, kYellow, static_cast<float>(x25_LbetweenValue)},
-        {Spin::x3, x3_img, 3, kGreen, static_cast<float>(x3_betweenValue)},
-        {Spin::x25R, x25R_img, 2.5f, kYellow, static_cast<float>(x25_RbetweenValue)},
-        {Spin::x2R, x2R_img, kLeastMultiplier, kOrange, std::numeric_limits<float>::infinity()},
+        {Spin::x2L, x2L_img, kLeastMultiplier, kOrange, {-kOuterLabelX, kLabelY}, static_cast<float>(x2_LbetweenValue)},
+        {Spin::x25L, x25L_img, 2.5f, kYellow, {-kInnerLabelX, kLabelY}, static_cast<float>(x25_LbetweenValue)},
+        {Spin::x3, x3_img, 3, kGreen, {0, kLabelY}, static_cast<float>(x3_betweenValue)},
+        {Spin::x25R, x25R_img, 2.5f, kYellow, {kInnerLabelX, kLabelY}, static_cast<float>(x25_RbetweenValue)},
+        {Spin::x2R, x2R_img, kLeastMultiplier, kOrange, {kOuterLabelX, kLabelY}, kBeyondTheCursor},
     }};
 }
 
@@ -76,6 +81,7 @@ void GamblingController::ResetMachine() {
     selectRewardCount = Spin::none;
     rewardCount = kLeastMultiplier;
     RewardUIColorControl(true);
+    for (const Zone& zone : Zones()) engine::RectTransform::Of(*zone.label).SetAnchoredPosition(zone.place);
 }
 
 void GamblingController::RewardUIColorControl(bool lit) {

@@ -51,6 +51,8 @@ private:
         Ref<SceneObject> label;
         float multiplier;
         Color color;
+        /// Where its label rests.
+        Vec2 place;
         float end;
     };
 

@@ -6,6 +6,7 @@
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/utilities/WaitUtils.h"
+#include "game/ui/lootbox/LootBoxViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "game/ui/victory/VictoryViewModel.h"
 #include "sdk/ads/Orvex.h"
@@ -30,6 +31,12 @@ VictoryViewModel& Screen() {
 
 void FlyCoins() {
     game::CoinManager::Instance()->AddCoinsHouse(kFlyingCoins);
+}
+
+/// The map and the loot box that may follow the screen show the balance themselves.
+bool NextScreenShowsMoney() {
+    const auto lootBox = UIModule::Get<ViewModels::LootBoxViewModel>();
+    return Managers::UIManager::Instance()->MapShown() || (lootBox && lootBox->View().IsActive());
 }
 
 void LeaveScreen() {
@@ -64,11 +71,8 @@ void VictoryModel::Pay() {
     game::InventoryManager::AddCoin(EarnedMoney.Value());
     game::InventoryManager::ShowBalance();
     PointUpdate();
-    // The map may already be up by then, and it shows the balance.
     WaitUtils::WaitAndDo(true, kCoinsLandedDelay, engine::WhileAlive(Screen(), [this] {
-                             if (!Managers::UIManager::Instance()->MapShown()) {
-                                 ViewModels::TopBar().Model().ShowMoney.SetValue(false);
-                             }
+                             if (!NextScreenShowsMoney()) ViewModels::TopBar().Model().ShowMoney.SetValue(false);
                              if (const Action action = std::exchange(closeAction, {})) action();
                          }));
 }

@@ -88,9 +88,12 @@ private:
 
     AdjustReport Report(bool succeeded, const std::string& eventToken) {
         return {.succeeded = succeeded,
+                .willRetry = !succeeded,
+                .message = succeeded ? "" : "The stand-in was told to fail",
                 .timestamp = engine::DateTime::UtcNow().ToString(),
                 .adid = GetAdid(),
-                .eventToken = eventToken};
+                .eventToken = eventToken,
+                .jsonResponse = succeeded ? "" : R"({"error": "told to fail"})"};
     }
 
     /// None until it is started.

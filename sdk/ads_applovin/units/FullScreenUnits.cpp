@@ -107,7 +107,7 @@ void UnitInterstitialAd::Load() {
     } else if (Enabled()) {
         Trace("[UNITINTERAD] Starting load for {0}", AdUnitId());
     }
-    MaxFullScreenAd::Load();
+    BlockableFullScreenAd::Load();
 }
 
 void UnitInterstitialAd::Show(const std::string& adTag) {

@@ -258,14 +258,18 @@ void AdjustAnalyticsService::SetAdjustIdToAdmost(const AttributionInfo& attribut
 void AdjustAnalyticsService::LogReport(std::string_view subject, const platform::AdjustReport& report) const {
     if (!Logger().IsDebugEnabled()) return;
     Logger().Debug(Format(report.succeeded ? "{0} tracked successfully!" : "{0} tracking failed!", subject));
+    // A failed event tells whether it is retried last, a failed session before its response.
+    const bool isEvent = subject == "Event";
+    const std::string willRetry = report.succeeded ? "" : Format("{0}", report.willRetry);
     const std::pair<const char*, std::string> lines[] = {
         {"Message: ", report.message},
         {"Timestamp: ", report.timestamp},
         {"Adid: ", report.adid},
-        {"EventToken: ", report.eventToken},
-        {"CallbackId: ", report.callbackId},
+        {"EventToken: ", isEvent ? report.eventToken : ""},
+        {"CallbackId: ", isEvent ? report.callbackId : ""},
+        {"WillRetry: ", isEvent ? "" : willRetry},
         {"JsonResponse: ", report.jsonResponse},
-        {"WillRetry: ", report.succeeded ? "" : Format("{0}", report.willRetry)},
+        {"WillRetry: ", isEvent ? willRetry : ""},
     };
     for (const auto& [label, value] : lines) {
         if (!value.empty()) Logger().Debug(label + value);

@@ -171,6 +171,13 @@ void LevelUtility::StartLevelTimer() {
     InitializeTimer();
     const DateTime now = DateTime::UtcNow();
     State().timeStat.StartTime = now;
+    // A level that starts while the application is away counts that pause from its own start, not from the time it
+    // began in the level before.
+    if (Nubrel::PauseStateManager::Paused().Value()) {
+        State().pauseStart = now;
+    } else {
+        State().pauseStart.reset();
+    }
     Logger().InfoFormat("Timer has started at {0}.", now.ToString());
 }
 

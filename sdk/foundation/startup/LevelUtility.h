@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/Value.h"
 
 #include <cstdint>

@@ -89,6 +89,14 @@ TEST_F(DirectorTest, WithoutRoundsAnyRequestLoses) {
     EXPECT_THAT(m_results, ElementsAre(false));
 }
 
+TEST_F(DirectorTest, AnEmptyGunAsksNothingOfTheNextLevel) {
+    Director().OpenCam(GameState::PlayerTPS, 0.5f, true);
+    Managers::LevelManager::Instance()->LoadLevel();
+    EmptyTheGuns();
+    RunFor(1);
+    EXPECT_TRUE(m_results.empty());
+}
+
 TEST_F(DirectorTest, TheLastRoundWinsWhileItsKillsArePending) {
     EmptyTheGuns();
     for (const int index : {0, 1, 2}) Doom(index);

@@ -1,7 +1,11 @@
 #include "engine/animation/rig/RagdollBlender.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/weapons/GunHandle.h"
+#include "game/combat/weapons/SniperGun.h"
 #include "game/enemies/tanks/TankController.h"
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/topbar/TopBarViewModel.h"
@@ -113,15 +117,66 @@ TEST_F(SoldiersTest, LaterWavesWakeByThemselvesAndAHundredSecondsOfFireLose) {
     EXPECT_FALSE(ShowsDamage());
 }
 
-TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
+TEST_F(SoldiersTest, TheAvatarDiesOnceAndADeathCutShortByTheLevelsEndStaysInIt) {
+    Play({WaveOf({"Rifleman", "Rifleman"})});
+    for (int shooter = 0; shooter < 2; ++shooter) Avatar().PlayerDying(2, Soldier(shooter).Object());
+    RunFor(3);
+    EXPECT_THAT(m_results, ElementsAre(false));
+    EXPECT_EQ(Director().currentGameState, GameState::PlayerDie);
+
+    m_results.clear();
+    Managers::LevelManager::Instance()->LoadLevel();
+    ASSERT_TRUE(ReachesCover());
+    Avatar().PlayerDying(2, Soldier(0).Object());
+    RunFor(0.5f);
+    Managers::LevelManager::Instance()->LoadLevel();
+    ASSERT_TRUE(ReachesCover());
+    RunFor(3);
+    EXPECT_TRUE(m_results.empty()) << "the reloaded level is not lost by the last one's death";
+    EXPECT_TRUE(Avatar().isGunControl);
+}
+
+TEST_F(SoldiersTest, ARefusedPullOfTheRifleStillSoundsAndWakesTheWave) {
     Play({WaveOf({"Rifleman"})});
+    auto& rifle = dynamic_cast<SniperGun&>(*GunHandle::Instance()->WeaponDatas.at(WeaponType::Sniper));
+    rifle.Clip = 0;
+    RunFor(2);
+    ASSERT_FALSE(IsFiring(0));
+
+    EXPECT_FALSE(rifle.Shoot({}));
+    EXPECT_TRUE(rifle.ShootSound->IsPlaying());
+    EXPECT_EQ(rifle.Clip, 0);
+    EXPECT_FALSE(engine::FindOfType<AsBullet>());
+    RunFor(1.5f);
+    EXPECT_TRUE(IsFiring(0));
+}
+
+TEST_F(SoldiersTest, AWakeUpPassesTheDeadAndWakesThoseAfterThem) {
+    Play({WaveOf({"Rifleman", "Rifleman", "Rifleman"})});
+    DamageManager::EnemysEvent(1);
+    Kill(0);
+    RunFor(1.5f);
+    EXPECT_TRUE(IsFiring(0));
+    EXPECT_TRUE(IsFiring(1));
+}
+
+TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
+    Play({WaveOf({"Armored", "Rifleman"})});
     SceneObject& crate = Build(R"({"components": {"DamageManager": {}}})");
+    auto& tank = *Build(R"({"position": [30, 0, 10], "components": {
+        "TankController": {"FirePoint": ".", "Templates": [{"tag": "Shell"}]}}})")
+                      .GetComponent<TankController>();
     bool otherDelayRan = false;
     WaitUtils::WaitAndDo(false, 1, [&] { otherDelayRan = true; });
     DamageManager::EnemysEvent(1);
+    tank.TankEvent(1);
+    Keeper(0).doHitReaction(*Keeper(0).Object().FindDescendant("Spine"), engine::kForward * 200.0f);
+    RunFrames(2);
     engine::Destroy(crate);
-    RunFor(2);
+    RunFor(8);
     EXPECT_FALSE(IsFiring(0));
+    EXPECT_FALSE(IsFiring(1));
+    EXPECT_TRUE(engine::FindAllWithTag("Shell").empty());
     EXPECT_TRUE(otherDelayRan);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/path/PathMover.h"
+#include "game/combat/avatar/AnimationController.h"
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/hud/TargetUIManager.h"
 #include "game/flow/progress/PlayerData.h"
+#include "game/ui/victory/VictoryViewModel.h"
 #include "tests/game/enemies/BattleTest.h"
 
 namespace tests {
@@ -22,8 +24,12 @@ TEST_F(WavesTest, EachClearedWaveSendsTheAvatarOnAndTheLastWinsOnce) {
     ASSERT_EQ(Waves().enemyList.size(), 2u);
     Kill(0);
     EXPECT_EQ(Waves().currentLevel_enemyCounter, 3);
+    RunFor(1);
+    EXPECT_THAT(CallsTo("vibrator"), testing::IsEmpty()) << "the success haptic is for a cleared wave";
     for (const float coverZ : {20.0f, 30.0f}) {
         Kill(0);
+        RunFor(1);
+        EXPECT_THAT(CallsTo("vibrator"), testing::Not(testing::IsEmpty()));
         ASSERT_TRUE(ReachesCover());
         EXPECT_THAT(Avatar().Object().Position(), IsNear(Vec3(0, 0, coverZ), 0.01));
         EXPECT_EQ(Waves().enemyList.size(), 1u);
@@ -36,12 +42,44 @@ TEST_F(WavesTest, EachClearedWaveSendsTheAvatarOnAndTheLastWinsOnce) {
     EXPECT_NEAR(Avatar().Object().Position().z, 30, 0.01);
 }
 
+TEST_F(WavesTest, ACoverWhoseFirstEnemyIsGoneStillGivesTheViewAndTheGunBack) {
+    Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman", "Rifleman"})});
+    Kill(0);
+    ASSERT_EQ(Waves().enemyList.size(), 2u);
+    // Gone with whatever carried him, without a death of his own.
+    engine::Destroy(Waves().enemyList.at(0));
+
+    ASSERT_TRUE(ReachesCover());
+    EXPECT_NEAR(Avatar().Object().Position().z, 20, 0.01);
+}
+
+TEST_F(WavesTest, ALevelsEndStopsTheAvatarAndNoSoldier) {
+    Play({WaveOf({"Rifleman", "Rifleman"})});
+    Avatar().fpsAnimation();
+    ASSERT_NE(Avatar()._animationController->triggerState, "Stop");
+
+    Managers::LevelManager::Instance()->CurrentLevel->LevelCompleteState(false);
+    EXPECT_EQ(Avatar()._animationController->triggerState, "Stop");
+    for (int soldier = 0; soldier < 2; ++soldier) EXPECT_NE(Soldier(soldier).animController->triggerState, "Stop");
+}
+
 TEST_F(WavesTest, AStrayDeathBetweenTwoWavesEndsNeither) {
     Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman"})});
     auto& crate = *Build(R"({"components": {"DamageManager": {}}})").GetComponent<DamageManager>();
     Keeper(0).Dead(0);
     crate.Dead(0);
     RunFrames(3);
+    EXPECT_EQ(Waves().currentLevel_enemyCounter, 1);
+    EXPECT_TRUE(m_results.empty());
+}
+
+TEST_F(WavesTest, ADeathWithoutABodyOrASoldierIsCountedOnceAndEndsItsWave) {
+    Play({R"("children": [{"components": {"EnemySpawner": {"EnemyTemplate": {"components": {"DamageManager": {}}}}}}])",
+          WaveOf({"Rifleman"})});
+    const auto& kills = UIModule::Get<ViewModels::VictoryViewModel>()->Model().TotalKill;
+    Keeper(0).hp = 0;
+    RunFrames(10);
+    EXPECT_EQ(kills.Value(), 1);
     EXPECT_EQ(Waves().currentLevel_enemyCounter, 1);
     EXPECT_TRUE(m_results.empty());
 }

@@ -1,9 +1,11 @@
+#include "game/combat/avatar/AvatarSkins.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/shop/ShopManager.h"
 #include "tests/game/flow/FlowTest.h"
 
+#include <map>
 #include <set>
 
 namespace tests {
@@ -56,6 +58,22 @@ TEST_F(ShopTest, AnUnknownSelectionIsRepairedWhenRead) {
     EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Armor)->item->id, "qp-Armor-Default");
     EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
     EXPECT_EQ(Shop().GetSelectedItem(ShopItemCategory::Coin), nullptr);
+}
+
+TEST_F(ShopTest, TheAvatarFallsBackToTheDefaultSkinsOwningThemAgain) {
+    Hollin::RemoveItem("qp-Arrow-Default", 1);
+    for (const char* stored : {"qp_Arrow_Default", "", "qp-Weapon-Default", "qp-Arrow-Fire"}) {
+        SCOPED_TRACE(stored);
+        PlayerData::SelectedArrow.Set(stored);
+        const Asset<Models::ArrowItem> arrow = game::GetSelectedArrow();
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->id, "qp-Arrow-Default");
+        EXPECT_EQ(PlayerData::SelectedArrow(), "qp-Arrow-Default");
+        EXPECT_EQ(InventoryManager::GetQuantity("qp-Arrow-Default"), 1);
+    }
+    PlayerData::SelectedArmor.Set("qp-Arrow-Default");
+    EXPECT_EQ(game::GetSelectedArmor()->id, "qp-Armor-Default");
+    EXPECT_EQ(game::GetSelectedBow()->id, "qp-Weapon-Default");
 }
 
 TEST_F(ShopTest, TheLegacyBalanceIsNotPaidAgainOnceSpent) {
@@ -114,8 +132,28 @@ TEST_F(ShopTest, ALootBoxEquipsItsRewardOnlyTheFirstTime) {
     EXPECT_EQ(PlayerData::SelectedGun(), "qp-Weapon-Default");
 }
 
+TEST_F(ShopTest, AnArmourBoxEquipsOnlyAShopItemAndACoinBoxPaysOnce) {
+    InventoryManager::RemoveItem(game::HollinItemIds::NoAds, 1);
+    Models::ArmorLootBox armour;
+    armour.adRewardId = game::HollinItemIds::NoAds;
+    armour.Collect();
+    armour.CollectWithAd();
+    EXPECT_EQ(InventoryManager::GetQuantity(game::HollinItemIds::NoAds), 1);
+    EXPECT_EQ(PlayerData::SelectedArmor(), "qp-Armor-Default");
+    EXPECT_EQ(CountLogged("\"zv-noads-dataitem\" cannot be selected because it is not a shop item!"), 1);
+
+    Models::CoinLootBox coins;
+    coins.rewardId = "qp-Coin-10k";
+    coins.Collect();
+    coins.Collect();
+    EXPECT_EQ(InventoryManager::GetQuantity("qp-Coin-10k"), 1);
+}
+
 TEST_F(ShopTest, ThePackagedTablesAgree) {
+    // What a level pays without bonuses, near enough.
+    constexpr int kCoinsPerLevel = 1500;
     std::set<int> offerLevels;
+    std::map<ShopItemCategory, std::set<const void*>> looks;
     for (const ShopManager::Entry& entry : Shop().shopEntries) {
         SCOPED_TRACE(entry->item->id);
         EXPECT_NE(Hollin::Config().FindItem(entry->item->id), nullptr);
@@ -125,7 +163,9 @@ TEST_F(ShopTest, ThePackagedTablesAgree) {
         }
         if (const auto skin = std::dynamic_pointer_cast<Models::SkinItem>(entry->item)) {
             EXPECT_NE(skin->GetTexture(), nullptr);
+            EXPECT_TRUE(looks[entry->category].insert(skin->GetTexture().get()).second) << "each skin looks its own";
         }
+        EXPECT_LE(entry->cost, 10 * kCoinsPerLevel) << "a price is earned within a few levels";
     }
     int level = 0;
     for (const auto& box : game::LootBoxManager::Instance()->lootBoxes) {

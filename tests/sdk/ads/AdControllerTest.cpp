@@ -314,5 +314,46 @@ TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {
     EXPECT_THAT(read("InterstitialEcpm"), Not(IsEmpty()));
 }
 
+TEST_F(AdControllerTest, TheConsoleShowsEachCapAndTheLastRecordsInPlainNumbers) {
+    AllowAllFormats();
+    ServiceConfig().UseExtraInterstitialFeatures = false;
+    Config().InterstitialShowCap = 45;
+    World().ads.revenueByUnit["interstitial-main"] = 0.01;
+    DebugConsole::Start();
+    StartAds();
+    RunFor(6);  // the panel builds itself a while after the start
+    const auto row = [](const std::string& name) {
+        const auto found = DebugConsole::Find("Orvex/" + name);
+        EXPECT_TRUE(found) << name;
+        return found ? *found : engine::DebugRow{};
+    };
+    const auto read = [&row](const std::string& name) { return row(name).read().ToString(); };
+    row("ExpandOptions").press();
+    EXPECT_EQ(row("InterstitialIsCapped").sortPriority, 209);
+    EXPECT_EQ(row("EcpmInDollar").sortPriority, 448) << "the app-open rows have no prefix";
+    EXPECT_EQ(row("TestTag").sortPriority, 600);
+    EXPECT_EQ(read("InterstitialEcpmEventThresholds"), "100,500,1000");
+    EXPECT_EQ(read("InterstitialCumulativeRevenueEventThresholds"), "50,100,200");
+
+    Orvex::Interstitial().SetNextShowTime(engine::DateTime::UtcNow().AddSeconds(-30));
+    EXPECT_EQ(read("InterstitialIsCapped"), "False");
+    EXPECT_EQ(read("InterstitialCooldown"), "0") << "a cap that has run out";
+
+    row("TestTag").write(engine::Value("console"));
+    row("ClearTestTag").press();
+    row("InterstitialShow").press();
+    WatchToTheEnd();
+    ASSERT_THAT(CallsTo("max", "ShowInterstitial"), SizeIs(1));
+    EXPECT_EQ(CallsTo("max", "ShowInterstitial").front()["placement"].AsString(), "");
+    EXPECT_EQ(read("InterstitialIsCapped"), "True");
+    EXPECT_THAT(engine::ParseJson(read("InterstitialCooldown")).AsDouble(), AllOf(Gt(40), Le(45)));
+    EXPECT_THAT(read("InterstitialNextShowTime"),
+                MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+    EXPECT_EQ(read("InterstitialRevenue"), "0.01");
+    EXPECT_EQ(read("InterstitialEcpm"), "1000");
+    EXPECT_EQ(read("InterstitialEcpmInDollar"), "10");
+    EXPECT_EQ(read("InterstitialId"), "interstitial-main");
+}
+
 }  // namespace
 }  // namespace tests

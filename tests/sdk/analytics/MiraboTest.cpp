@@ -206,6 +206,40 @@ TEST_F(MiraboTest, AdjustFollowsPauseNetworkAndLinks) {
     EXPECT_EQ(LastCall("adjust", "AppWillOpenUrl")["url"], Value("backblast://shop"));
 }
 
+TEST_F(MiraboTest, AFailedDeliveryIsLoggedWithWhetherItIsRetried) {
+    LogEverything();
+    RelaunchWith(R"({"vendors": {"adjust": {"mode": "Fail"}}})");
+    StartMirabo();
+    Adjust().SendCustom("won");
+    RunFor(1);
+    const auto linesAfter = [this](std::string_view heading) {
+        constexpr std::string_view kLogger = "Mirabo-Adjust: ";
+        constexpr std::string_view kFields[] = {"Message",    "Timestamp", "Adid",        "EventToken",
+                                                "CallbackId", "WillRetry", "JsonResponse"};
+        std::vector<std::string> labels;
+        bool found = false;
+        for (const LogEntry& entry : m_log) {
+            const std::size_t start = entry.text.find(kLogger);
+            if (start == std::string::npos) continue;
+            const std::string line = entry.text.substr(start + kLogger.size());
+            const std::string label = line.substr(0, line.find(": "));
+            if (line.starts_with(heading)) {
+                found = true;
+            } else if (found && std::ranges::count(kFields, label) > 0) {
+                labels.push_back(label);
+            } else if (found) {
+                break;
+            }
+        }
+        return labels;
+    };
+    EXPECT_THAT(linesAfter("Session tracking failed!"),
+                ElementsAre("Message", "Timestamp", "WillRetry", "JsonResponse"));
+    EXPECT_THAT(linesAfter("Event tracking failed!"),
+                ElementsAre("Message", "Timestamp", "EventToken", "JsonResponse", "WillRetry"))
+        << "neither has a device id before a session went through";
+}
+
 TEST_F(MiraboTest, SilentVendorsEndInATimeOutAndTheModuleStillSucceeds) {
     RelaunchWith(R"({"vendors": {"firebase": {"mode": "Silent"}, "admost": {"delay": 15}}})");
     StartMirabo();

@@ -120,6 +120,20 @@ TEST_F(LevelUtilityTest, TheTimerLeavesOutPausesWhileALevelRuns) {
     EXPECT_EQ(LevelUtility::StopLevelTimer(), 0) << "a stop without a new start";
 }
 
+TEST_F(LevelUtilityTest, ALevelStartedDuringAPauseCountsOnlyItsOwnShareOfIt) {
+    LevelUtility::StartLevelTimer();
+    RunFor(1);
+    Pause(true);
+    RunFor(2);
+    EXPECT_NEAR(LevelUtility::StopLevelTimer(), 3, 0.05) << "a pause still open at the stop is not taken off";
+    RunFor(2);
+    LevelUtility::StartLevelTimer();
+    RunFor(1);
+    Pause(false);
+    RunFor(4);
+    EXPECT_NEAR(LevelUtility::StopLevelTimer(), 4, 0.05) << "the pause is counted from this level's start";
+}
+
 TEST_F(LevelUtilityTest, TheLevelEventsReachEachServiceWithTheirExtrasOnce) {
     StartMirabo();
     PlayerData::SetLevel(7);

@@ -17,6 +17,8 @@
 #include "tools/drive/UiSurvey.h"
 #include "tools/drive/bot/Targets.h"
 
+#include <ranges>
+
 namespace drive {
 namespace {
 

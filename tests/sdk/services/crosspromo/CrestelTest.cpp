@@ -223,4 +223,50 @@ TEST_F(CrestelTest, UnreadableRecordsAreEmpty) {
     EXPECT_THAT(Recorded().images, testing::SizeIs(2));
 }
 
+TEST_F(CrestelTest, AnImageOrVideoThatCannotBeHadFallsBackWithItsReason) {
+    ASSERT_EQ(StartCrestel(), InitializationResult::Initialized);
+    const struct {
+        std::function<PromoImage()> load;
+        const char* reason;
+        bool isLocal;
+    } cases[] = {
+        {[] { return Crestel::LoadRandomImage(Promo("a"), Resolution::HighResolution); }, nullptr, false},
+        {[] { return Crestel::LoadImage(Promo("a"), Resolution::HighResolution, 5); },
+         "imageUrls has less elements than 5. Random index will be used instead.", false},
+        {[] { return Crestel::LoadRandomImage(Promo("a"), Resolution::MediumResolution); },
+         "imagePath is invalid. Local image will be used instead.", true},
+        {[] { return Crestel::LoadRandomImage(Promo("b"), Resolution::MediumResolution); },
+         "imageUrls is empty for MediumResolution. Local image will be used instead.", false},
+        {[] { return Crestel::LoadImage(Promo("b"), Resolution::LowResolution, 0); },
+         "imageUrls is empty! Local image will be used instead.", false},
+    };
+    for (const auto& [load, reason, isLocal] : cases) {
+        const PromoImage image = load();
+        EXPECT_EQ(image.isLocal, isLocal) << (reason ? reason : "a downloaded one");
+        if (reason) {
+            EXPECT_EQ(CountLogged(reason), 1) << reason;
+        }
+    }
+    EXPECT_EQ(CountLogged("localImagePath is invalid"), 2) << "b has no packaged image to fall back on";
+
+    EXPECT_FALSE(Crestel::GetVideoPath(Promo("b")));
+    EXPECT_FALSE(Crestel::GetLocalVideoPath(Promo("b")));
+    EXPECT_FALSE(Crestel::DownloadVideo(Promo("b")));
+    EXPECT_EQ(CountLogged("No video promotion available for Beta"), 2);
+    EXPECT_EQ(CountLogged("No local video promotion available for Beta"), 1);
+    EXPECT_FALSE(Crestel::GetVideoPath(Promo("a"))) << "not downloaded yet";
+    EXPECT_EQ(CountLogged("Video path for Alpha is invalid."), 1);
+
+    Crestel::Config().CrossPromoData->PinnedPromoId = "gone";
+    EXPECT_TRUE(Crestel::GetPinnedPromo());
+    EXPECT_EQ(CountLogged("No promotion data found for pinned promo id gone. Selecting random."), 1);
+    Crestel::Config().CrossPromoData->PinnedPromoId.clear();
+    EXPECT_TRUE(Crestel::GetPinnedPromo());
+    EXPECT_EQ(CountLogged("PinnedPromoId is invalid! Selecting random."), 1);
+    Crestel::Config().CrossPromoData->Promos.clear();
+    EXPECT_FALSE(Crestel::GetRandomPromo());
+    EXPECT_FALSE(Crestel::CanShowCrossPromo());
+    EXPECT_EQ(CountLogged("PromoData is empty!"), 1);
+}
+
 }  // namespace

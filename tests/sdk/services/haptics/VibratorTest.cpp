@@ -1,3 +1,4 @@
+#include "engine/console/DebugConsole.h"
 #include "engine/core/Time.h"
 #include "sdk/services/haptics/Vibrator.h"
 #include "tests/support/SdkTest.h"
@@ -111,6 +112,39 @@ TEST_F(VibratorTest, AFailingVibratorIsLoggedAndGoesNoFurther) {
         RunFor(0.5f);
     }
     EXPECT_GE(CountLogged("Error occurred while calling"), 3);
+}
+
+TEST_F(VibratorTest, ThePanelOffersEveryEffectInItsPlace) {
+    UseDevice(28);
+    engine::DebugConsole::Start();
+    Vibrator::Inject();
+    RunFor(6);  // the panel builds itself a while after it was asked for
+    engine::DebugConsole::Find("Vibrator/ExpandOptions")->press();
+    std::map<std::string, int> priorities;
+    for (const engine::DebugRow& row : engine::DebugConsole::Rows()) {
+        if (row.category == "Vibrator") priorities[row.name] = row.sortPriority;
+    }
+    const int first = std::numeric_limits<int>::min();
+    const std::pair<const char*, int> expected[] = {
+        {"CanVibrate", first + 5},      {"VibrateSoft", 1},         {"VibrateHeavy", 6},
+        {"VibratePresetSuccess", 10},   {"VibratePresetError", 12}, {"EFFECT_CLICK", 20},
+        {"EFFECT_DOUBLE_CLICK", 23},    {"HF_LONG_PRESS", 30},      {"HF_KEYBOARD_TAP", 33},
+        {"HF_VIRTUAL_KEY_RELEASE", 41},
+    };
+    for (const auto& [name, priority] : expected) {
+        ASSERT_TRUE(priorities.contains(name)) << name;
+        EXPECT_EQ(priorities[name], priority) << name;
+    }
+    EXPECT_EQ(engine::DebugConsole::Find("Vibrator/CanVibrate")->read().ToString(), "True");
+
+    m_calls.clear();
+    engine::DebugConsole::Find("Vibrator/HF_KEYBOARD_TAP")->press();
+    EXPECT_THAT(Played(), testing::ElementsAre(Call(R"({"call": "PerformHapticFeedback", "key": 3, "flags": 2})")));
+    Vibrator::SetEnabled(false);
+    engine::DebugConsole::Find("Vibrator/HF_CONFIRM")->press();
+    EXPECT_THAT(Played(), testing::SizeIs(1)) << "the feedback rows do not ask the switch";
+    engine::DebugConsole::Find("Vibrator/VibrateRigid")->press();
+    EXPECT_THAT(Played(), testing::IsEmpty()) << "the effect rows do";
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ protected:
 TEST_F(ParlavoTest, ReadsTheFileByItsOwnRule) {
     StartOnDevice("en");
     ASSERT_TRUE(Parlavo::Instance()->IsReady());
+    ILocalizeService* const first = Parlavo::Instance()->MainService();
+    Parlavo::InjectDefault();
+    EXPECT_EQ(CountLogged("Cannot register DefaultLocalizeService, localization service has already been initialized."),
+              1);
+    EXPECT_EQ(Parlavo::Instance()->MainService(), first);
     const struct {
         const char* key;
         std::optional<std::string> text;
@@ -102,6 +107,9 @@ TEST_F(ParlavoTest, FallsBackToTheDefaultForAnUnknownOrInactiveLanguage) {
     EXPECT_EQ(Parlavo::ActiveLanguageCode(), "tr") << "the request is kept";
     EXPECT_EQ(Texts().ActiveLanguage(), "en") << "what is loaded is the default";
     EXPECT_EQ(CountLogged("Selected Language tr is not among active locales, resetting to default en."), 1);
+    EXPECT_FALSE(Parlavo::Instance()->ChangeLanguageByCode("ja"));
+    EXPECT_EQ(CountLogged("Cannot find a ja in existing locales."), 1);
+    EXPECT_EQ(Parlavo::ActiveLanguageCode(), "tr");
 
     platform::Preferences::SetString(LocalizationUtility::PrefActiveLanguage, "pt");
     StartOnDevice("de");
@@ -154,6 +162,10 @@ TEST_F(ParlavoTest, AViewKeepsAKeysTextWhereTheNewLanguageLacksItAndCatchesUpWhe
     view->Set("Play", [&heard](bool, const std::string& text) { heard.push_back(text); });
     EXPECT_EQ(CountLogged("Play already exists."), 1);
     EXPECT_TRUE(heard.empty()) << "the first subject stays";
+    view->Subscribe("Missing", [&heard](bool, const std::string& text) { heard.push_back(text); });
+    view->Remove("Missing");
+    EXPECT_EQ(CountLogged("Missing does not exist."), 2);
+    EXPECT_TRUE(heard.empty());
 
     Parlavo::InvokeLanguageChange("de");
     EXPECT_EQ(label("Play"), "Jetzt spielen");

@@ -1,3 +1,4 @@
+#include "engine/console/DebugConsole.h"
 #include "platform/standins/android/NotificationsStandIn.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
 #include "sdk/services/notifications/Pendra.h"
@@ -140,6 +141,35 @@ TEST_F(PendraTest, DescribesARecordLineByLine) {
               "ID: 3\nTitle: Back to the front\nSubtitle: \nBody: Your rockets are ready.\nSmallIcon: \nLargeIcon: \n"
               "ShowInForeground: True\nDeliveryDate: 01/15/2026 07:05:00\nRepeatInterval: 1:00:00:00.0000000\n"
               "DeliveryInterval: \nExtraData: {}");
+}
+
+TEST_F(PendraTest, ThePanelListsChecksAndCancelsWhatIsScheduled) {
+    LogEverything();
+    PlayerAnswers("Allowed");
+    engine::DebugConsole::Start();
+    Pendra::Inject();
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    for (Notification each : {At(1, 13, 0), At(2, 14, 0)}) Pendra::ScheduleNotification(each, false);
+    RunFor(6);  // the panel builds itself a while after it was asked for
+    const auto press = [](const std::string& row) {
+        const auto found = engine::DebugConsole::Find("Pendra/" + row);
+        ASSERT_TRUE(found) << row;
+        found->press();
+    };
+    press("ExpandOptions");
+
+    press("LogScheduledNotifications");
+    EXPECT_EQ(CountLogged("Scheduled Notifications Count: 2"), 1);
+    EXPECT_EQ(CountLogged("DeliveryDate: 01/15/2026 14:00:00"), 1);
+
+    press("ValidateNotifications");
+    EXPECT_EQ(CountLogged("1: True"), 1);
+    EXPECT_EQ(CountLogged("2: True"), 1);
+
+    press("CancelAllScheduledNotifications");
+    EXPECT_THAT(ScheduledIds(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged("All notifications are canceled."), 1);
+    EXPECT_FALSE(Pendra::ValidateNotification(At(1, 13, 0)));
 }
 
 }  // namespace

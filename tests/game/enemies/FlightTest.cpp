@@ -1,0 +1,265 @@
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/flight/DemoCameras.h"
+#include "game/enemies/flight/FlightAI.h"
+#include "game/enemies/flight/FlightProjectiles.h"
+#include "game/enemies/flight/FlightWeapons.h"
+#include "game/enemies/flight/GroundUnits.h"
+#include "platform/device/Preferences.h"
+#include "tests/game/flow/FlowTest.h"
+
+namespace tests {
+namespace {
+
+using namespace Flight;
+
+class FlightTest : public FlowTest {
+protected:
+    static FlightAI& Aircraft(std::string_view fields, Vec3 position = {0, 50, 0}) {
+        SceneObject& vehicle = Build(Format(R"({{"name": "Aircraft", "position": [{0}, {1}, {2}],
+            "components": {{"Rigidbody": {{}}, "FlightAI": {3}}}}})",
+                                            position.x, position.y, position.z, fields));
+        return *vehicle.GetComponent<FlightAI>();
+    }
+    static int Count(std::string_view tag) { return static_cast<int>(engine::FindAllWithTag(tag).size()); }
+};
+
+TEST_F(FlightTest, AVehicleThatSetsNothingFliesWithTheDefaultsAndHuntsEnemies) {
+    Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
+    FlightAI& jet = Aircraft(R"({"Settings": {"Speed": 90}})");
+    RunFrames(2);
+    EXPECT_EQ(jet.Settings.Speed, 60);
+    EXPECT_EQ(jet.Settings.SpeedMax, 60);
+    EXPECT_EQ(jet.targetSet.TargetTag, "Enemy");
+    EXPECT_TRUE(jet.TargetInfo.Target);
+    EXPECT_TRUE(jet.Fuel.UnlimitFuel);
+    EXPECT_TRUE(jet.Sensors.Engine);
+    EXPECT_EQ(jet.AirInfo.EngineForce, 50);
+}
+
+TEST_F(FlightTest, TheWaypointAdvanceTakesThoseWithinReachButGoesRoundTheChainOnceAtMost) {
+    // The vehicle is within reach of B and C, with B the nearest.
+    Build(R"({"tag": "Waypoint", "children": [
+        {"name": "A", "position": [0, 50, 60]}, {"name": "B", "position": [0, 50, 2]}, {"name": "C", "position": [0, 50, 8]}]})");
+    FlightAI& near = Aircraft(R"({"Settings": {"Speed": 0, "SpeedRate": 0}})");
+    RunFrames(1);
+    EXPECT_EQ(near.Waypoint.waypointmp->Name(), "A");
+    EXPECT_EQ(near.Waypoint.currentWaypoint, 0);
+
+    // Every waypoint within reach: one pass, and the last one reached stays current.
+    FlightAI& inside = Aircraft(R"({"Settings": {"Speed": 0, "SpeedRate": 0}, "Waypoint": {"NextWayDistance": 500}})");
+    RunFrames(1);
+    EXPECT_TRUE(inside.Waypoint.waypointmp);
+    EXPECT_EQ(inside.Waypoint.currentWaypoint, 0);
+}
+
+TEST_F(FlightTest, LowFuelDropsTheTargetAndLandsWithoutPickingUpSpeedAgain) {
+    Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
+    FlightAI& jet = Aircraft(R"({"Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
+    EXPECT_TRUE(RunUntil([&] { return jet.AirInfo.mode == FlightAI::Mode::Land; }, 3));
+    EXPECT_TRUE(jet.Sensors.FuelLow);
+    RunFrames(1);
+    EXPECT_FALSE(jet.TargetInfo.Target);
+    const float speed = jet.Settings.Speed;
+    RunFor(0.5f);
+    EXPECT_LT(jet.Settings.Speed, speed);
+    EXPECT_LT(jet.Object().Position().y, 50);
+}
+
+TEST_F(FlightTest, AGunFiresItsVolleysAtTheirPaceWhileItsTargetIsLinedUp) {
+    SceneObject& mark = Build(R"({"name": "Mark", "position": [0, 0, 50]})");
+    IWeapon& gun = *Build(R"({"components": {"IWeapon": {"bulletsPerVolley": 5,
+        "timeBetweenAttacks": 3, "Bullet": {"tag": "Round"}}}})")
+                        .GetComponent<IWeapon>();
+    gun.Target = mark;
+    gun.EnemyInRange = true;
+    RunFor(3.1f);
+    EXPECT_EQ(Count("Round"), 0);
+    RunFor(0.7f);
+    EXPECT_EQ(Count("Round"), 5);
+    EXPECT_EQ(gun.attackCount, 1);
+    EXPECT_EQ(gun.numberOfBullets, 355);
+    RunFor(2.5f);
+    EXPECT_EQ(Count("Round"), 5);
+    RunFor(1.2f);
+    EXPECT_GT(Count("Round"), 5);
+}
+
+TEST_F(FlightTest, ARackFiresOneRoundARailAndRefillsOnlyWhenItMayReload) {
+    for (const bool reload : {false, true}) {
+        IWeapon& rack = *Build(Format(R"({{"components": {{"IWeapon": {{"type": "Missile", "fire": true, "Reload": {0},
+            "Bullet": {{"tag": "Round"}}, "BulletOut": ["1", "2", "3", "4"]}}}},
+            "children": [{{"name": "1"}}, {{"name": "2"}}, {{"name": "3"}}, {{"name": "4"}}]}})",
+                                      reload ? "true" : "false"))
+                             .GetComponent<IWeapon>();
+        RunFor(1.5f);
+        const auto shown = std::ranges::count_if(rack.BulletOut, [](auto rail) { return rail->IsActiveSelf(); });
+        if (reload) {
+            EXPECT_GT(Count("Round"), 4);
+        } else {
+            EXPECT_EQ(Count("Round"), 4);
+            EXPECT_EQ(rack.numberOfBullets, 0);
+            EXPECT_EQ(shown, 0);
+        }
+        for (const auto round : engine::FindAllWithTag("Round")) engine::DestroyImmediate(round);
+        engine::DestroyImmediate(rack.Object());
+    }
+}
+
+TEST_F(FlightTest, ALauncherReloadsWhenEmptyButNeverWithEndlessAmmunition) {
+    IWeaponController& controller = *Build(R"({"components": {"IWeaponController": {}}, "children": [
+        {"name": "Pod", "components": {"IWeaponLauncher": {"Missile": {"tag": "Round"}, "ReloadTime": 1}}},
+        {"name": "Endless", "components": {"IWeaponLauncher": {"Missile": {"tag": "Round"}, "InfinityAmmo": true}}}]})")
+                                         .GetComponent<IWeaponController>();
+    const auto shootFor = [&](float seconds) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end; RunFrames(1)) controller.LaunchWeapon();
+    };
+    IWeaponLauncher& pod = *controller.WeaponLists.at(0);
+    shootFor(2.5f);
+    EXPECT_EQ(Count("Round"), 10);
+    EXPECT_TRUE(pod.Reloading);
+    RunFor(1.1f);
+    EXPECT_FALSE(pod.Reloading);
+    EXPECT_EQ(pod.Ammo, 10);
+
+    controller.SwitchWeapon();
+    IWeaponLauncher& endless = *controller.GetCurrentWeapon();
+    shootFor(4);
+    EXPECT_FALSE(endless.Reloading);
+    EXPECT_GT(Count("Round"), 20);
+}
+
+TEST_F(FlightTest, AMissileAtThePlayerHoldsTheSharedLockFlag) {
+    SceneObject& player = Build(R"({"name": "Player", "position": [0, 0, 100]})");
+    const auto launch = [&](bool atPlayer) {
+        SceneObject& missile = Build(R"({"components": {"Rigidbody": {"useGravity": false}, "IMoverMissile": {}}})");
+        auto& mover = *missile.GetComponent<IMoverMissile>();
+        mover.Player = player;
+        if (atPlayer) mover.Target = player;
+        return Ref<SceneObject>(missile);
+    };
+    const Ref<SceneObject> first = launch(true);
+    RunFrames(3);
+    EXPECT_EQ(platform::Preferences::GetInt(IMoverMissile::kLockKey), 1);
+    launch(false);
+    RunFrames(3);
+    EXPECT_EQ(platform::Preferences::GetInt(IMoverMissile::kLockKey), 1);
+    engine::DestroyImmediate(first);
+    platform::Preferences::SetInt(IMoverMissile::kLockKey, 0);
+    launch(false);
+    RunFrames(3);
+    EXPECT_EQ(platform::Preferences::GetInt(IMoverMissile::kLockKey), 0);
+}
+
+TEST_F(FlightTest, AHomingMissileInsideItsFocusFliesStraightPastTheTarget) {
+    Build(R"({"tag": "Drone", "position": [0, 0, 4]})");
+    SceneObject& missile = Build(R"({"components": {"HomingMissile": {"targetTag": "Drone", "speed": 10}}})");
+    RunFor(1);
+    EXPECT_FALSE(missile.GetComponent<HomingMissile>()->isFollowingTarget);
+    EXPECT_GT(missile.Position().z, 8);
+    EXPECT_NEAR(missile.Position().x, 0, 1e-3f);
+}
+
+TEST_F(FlightTest, OnlyRoundsTaggedBulletHurtAUnitByTheirSpeedOverItsToughness) {
+    struct Case {
+        const char* component;
+        const char* tag;
+        float lossPer20;
+    };
+    for (const Case& each : {Case{"Damage", "Bullet", 20}, Case{"Tank", "Bullet", 4}, Case{"Damage", "Stone", 0}}) {
+        SceneObject& unit = Build(Format(R"({{"position": [0, 0, 0], "components": {{"BoxCollider": {{"size": 2}},
+            "Rigidbody": {{"isKinematic": true}}, "{0}": {{}}}}}})",
+                                         each.component));
+        SceneObject& round = Build(Format(R"({{"tag": "{0}", "position": [0, 0, -3], "components": {{
+            "SphereCollider": {{"radius": 0.2}}, "Rigidbody": {{"useGravity": false}}}}}})",
+                                          each.tag));
+        round.GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
+        RunFor(0.5f);
+        const float health =
+            unit.GetComponent<Damage>() ? unit.GetComponent<Damage>()->Health : unit.GetComponent<Tank>()->Health;
+        EXPECT_NEAR(health, 100 - each.lossPer20, 1.5f) << each.component << " " << each.tag;
+        engine::DestroyImmediate(unit);
+        engine::DestroyImmediate(round);
+    }
+}
+
+TEST_F(FlightTest, ABadlyDamagedTankStopsForGoodAndSmokes) {
+    SceneObject& far = Build(R"({"name": "Far", "position": [0, 0, 100]})");
+    Tank& tank = *Build(R"({"components": {"Tank": {"Health": 25, "Smoke": "Smoke"}},
+        "children": [{"name": "Smoke", "active": false}]})")
+                      .GetComponent<Tank>();
+    tank.waypoints = {far};
+    RunFor(1);
+    EXPECT_TRUE(tank.wait);
+    EXPECT_TRUE(tank.Smoke->IsActive());
+    EXPECT_LT(tank.Object().Position().z, 0.5f);
+}
+
+TEST_F(FlightTest, TheChaseCameraSettlesBehindAndAboveOnAFixedHeading) {
+    SceneObject& plane = Build(R"({"name": "Plane", "position": [20, 10, 5], "rotation": [0, 70, 0]})");
+    SceneObject& eye = Build(R"({"components": {"Flight.CameraFollow": {}}})");
+    eye.GetComponent<CameraFollow>()->target = plane;
+    RunFor(6);
+    EXPECT_NEAR(eye.Position().x, 20, 0.05f);
+    EXPECT_NEAR(eye.Position().y, 15, 0.05f);
+    EXPECT_NEAR(eye.Position().z, -5, 0.05f);
+}
+
+TEST_F(FlightTest, TheChaseCameraTurnsTheShorterWayRound) {
+    SceneObject& plane = Build(R"({"name": "Plane", "position": [0, 10, 0]})");
+    SceneObject& eye = Build(R"({"position": [0, 15, -10], "components": {"Flight.CameraFollow": {}}})");
+    eye.GetComponent<CameraFollow>()->target = plane;
+    // From 10 degrees to 0 is 350 degrees one way round and 10 the other.
+    eye.SetEulerAngles({0, 10, 0});
+    RunFrames(1);
+    const float heading = engine::DeltaAngle(0, eye.EulerAngles().y);
+    EXPECT_GT(heading, 0);
+    EXPECT_LT(heading, 10);
+}
+
+TEST_F(FlightTest, TheDemoTurretTurnsToTheNearestTaggedTargetInRangeAndFiresOnceLinedUp) {
+    Build(R"({"name": "Far", "tag": "Drone", "position": [0, 0, 150]})");
+    Build(R"({"name": "Near", "tag": "Drone", "position": [30, 0, 30]})");
+    Build(R"({"name": "Untagged", "position": [-5, 0, 5]})");
+    SceneObject& turret = Build(R"({"name": "Flak", "components": {"AILook": {"TargetTag": ["Drone"], "Range": 80,
+        "FireRate": 0.5, "Bullet": "Templates/Aircraft/Parts/Tracer"}}})");
+    RunFrames(1);
+    EXPECT_EQ(Count("Bullet"), 0);
+
+    RunFor(3);
+    EXPECT_LT(engine::Angle(turret.Forward(), Vec3{1, 0, 1}), 5);
+    const int fired = Count("Bullet");
+    EXPECT_GE(fired, 1);
+    RunFor(1);
+    EXPECT_GT(Count("Bullet"), fired);
+}
+
+TEST_F(FlightTest, TheOrbitCameraTurnsWithTheDragAndZoomsWithinItsLimits) {
+    SceneObject& model = Build(R"({"name": "Model", "position": [0, 2, 0]})");
+    SceneObject& eye =
+        Build(R"({"components": {"OrbitCamera": {"distance": 20, "distanceMin": 5, "distanceMax": 30}}})");
+    eye.GetComponent<OrbitCamera>()->target = model;
+    RunFor(3);
+    EXPECT_NEAR(glm::distance(eye.Position(), Vec3(0, 2, 0)), 20, 0.05f);
+    const Vec3 before = eye.Position();
+
+    engine::InputFeed::MovePointer({100, 100});
+    engine::InputFeed::SetKey(engine::Key::Pointer, true);
+    RunFrames(1);
+    engine::InputFeed::MovePointer({300, 100});
+    RunFrames(1);
+    engine::InputFeed::SetKey(engine::Key::Pointer, false);
+    RunFrames(1);
+    EXPECT_GT(glm::distance(eye.Position(), before), 1);
+    EXPECT_NEAR(eye.Position().y, before.y, 0.05f);
+
+    for (int notch = 0; notch < 10; ++notch) {
+        engine::InputFeed::Scroll(-1);
+        RunFrames(1);
+    }
+    RunFor(3);
+    EXPECT_NEAR(glm::distance(eye.Position(), Vec3(0, 2, 0)), 30, 0.05f);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,260 @@
+#include "engine/core/Screen.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/ports/max/Max.h"
+#include "sdk/ads_applovin/ApplovinMediationService.h"
+#include "sdk/analytics/AnalyticsHooks.h"
+#include "sdk/analytics/Mirabo.h"
+#include "sdk/analytics/remoteconfig/Solvane.h"
+#include "sdk/foundation/inventory/Hollin.h"
+#include "tests/sdk/ads/AdsTest.h"
+
+namespace tests {
+namespace {
+
+using namespace testing;
+using ZandrelGames::DataUsageConsent::DataUsageConsentManager;
+using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService;
+
+/// The MAX vendor's template id on the consent-management platform.
+constexpr const char* kMaxTemplate = "fHczTMzX8";
+
+class ApplovinServiceTest : public AdsTest {
+protected:
+    void SetUp() override {
+        AdsTest::SetUp();
+        AllowAllFormats();
+    }
+
+    /// What the service told MAX of the player, in order.
+    Texts SettingsToldToMax() const {
+        Texts told;
+        for (const engine::Value& call : CallsTo("max")) {
+            const std::string name = call["call"].AsString();
+            if (name == "SetIsAgeRestrictedUser" || name == "SetMuted" || name == "SetCreativeDebuggerEnabled" ||
+                name == "SetHasUserConsent") {
+                told.push_back(name + " " + call["value"].ToString());
+            }
+        }
+        return told;
+    }
+
+    /// Starts the ads for a player in the European Economic Area who has answered the consent form.
+    void StartAdsAfterChoosing(ScriptedConsentService::Consents consents) {
+        ZandrelGames::InjectAnalyticsBeforeFirstScene();
+        ApplovinMediationService::Inject();
+        Orvex::Inject();
+        ZandrelGames::InjectAnalyticsAfterFirstScene();
+        ASSERT_TRUE(Start(ZandrelGames::HollinModule::Hollin::Instance()));
+        OpenConsentForm();
+        ConsentService().Choose(std::move(consents), "");
+        ASSERT_TRUE(RunUntil([] { return DataUsageConsentManager::Instance().Ready(); }));
+        ASSERT_TRUE(Start(ZandrelGames::SolvaneModule::Solvane::Instance()));
+        ASSERT_TRUE(Start(ZandrelGames::MiraboModule::Mirabo::Instance()));
+        ASSERT_EQ(Start(Orvex::Instance()), ZandrelGames::InitializationResult::Initialized);
+        Settle();
+    }
+};
+
+TEST_F(ApplovinServiceTest, TellsMaxThePlayersSettingsAndEveryLaterAnswerForItsVendor) {
+    StartAdsAfterChoosing({{kMaxTemplate, false}});
+    EXPECT_THAT(SettingsToldToMax(), ElementsAre("SetIsAgeRestrictedUser False", "SetMuted True",
+                                                 "SetCreativeDebuggerEnabled False", "SetHasUserConsent False"));
+    EXPECT_THAT(Logged("Applovin consent: No"), SizeIs(1));
+
+    ConsentService().Choose({{kMaxTemplate, true}}, "");
+    EXPECT_THAT(SettingsToldToMax(), ElementsAre(_, _, _, "SetHasUserConsent False", "SetHasUserConsent True"));
+
+    ConsentService().Choose({{"another vendor", true}}, "");
+    EXPECT_THAT(SettingsToldToMax(), SizeIs(5)) << "an unknown answer leaves MAX as it was";
+    EXPECT_THAT(Logged("Applovin consent: Unknown"), SizeIs(1));
+}
+
+TEST_F(ApplovinServiceTest, ABannerIsAsWideAsTheScreenButForTheNetworkOfFixedSizes) {
+    const struct {
+        int screenWidth;
+        const char* network;
+        float width;  // the density is 1.5
+    } cases[] = {
+        {1620, "Google AdMob", 1026},    // 95 % of 1080 is above the wide size
+        {1200, "google admob", 780},     // 95 % of 800 is below it
+        {450, "GOOGLE ADMOB", 320},      // a narrow screen gets the narrow size
+        {1620, "Stand-in North", 1080},  // any other network fills the width
+    };
+    for (const auto& [screenWidth, network, width] : cases) {
+        Relaunch();  // the width is measured when the banner is made
+        AllowAllFormats();
+        ServiceConfig().UseExtraBannerFeatures = false;
+        World().ads.networks = {network};
+        engine::Screen::SetSize(screenWidth, 1920);
+        StartAds();
+        const std::vector<engine::Value> widths = CallsTo("max", "SetBannerWidth");
+        ASSERT_FALSE(widths.empty());
+        EXPECT_FLOAT_EQ(widths.back()["value"].AsFloat(), width) << screenWidth << " " << network;
+    }
+}
+
+TEST_F(ApplovinServiceTest, AnOffsetBannerIsPlacedFromTheEdgeOfItsRow) {
+    ServiceConfig().UseExtraBannerFeatures = false;
+    ServiceConfig().BannerVerticalOffset = 60;
+    engine::Screen::SetSize(1080, 1920);
+    const float density = platform::Port<platform::Max>::Get().ScreenDensity();
+    const float bannerHeight = platform::Port<platform::Max>::Get().AdaptiveBannerHeight(1080 / density);
+    StartAds();
+    const struct {
+        platform::MaxBannerPosition position;
+        float y;
+    } cases[] = {
+        {platform::MaxBannerPosition::BottomCenter, (1920 - 60) / density - bannerHeight},
+        {platform::MaxBannerPosition::TopLeft, 60 / density},
+        {platform::MaxBannerPosition::CenterRight, 0},
+    };
+    for (const auto& [position, y] : cases) {
+        ServiceConfig().BannerPlacement = position;
+        Orvex::Banner().Destroy();
+        Orvex::Banner().Load();
+        Settle();
+        const engine::Value created = CallsTo("max", "CreateBanner").back();
+        EXPECT_FLOAT_EQ(created["x"].AsFloat(), 0);
+        EXPECT_FLOAT_EQ(created["y"].AsFloat(), y) << engine::EnumName(position);
+    }
+
+    ServiceConfig().BannerVerticalOffset = 0;
+    Orvex::Banner().Destroy();
+    Orvex::Banner().Load();
+    Settle();
+    EXPECT_EQ(CallsTo("max", "CreateBanner").back()["position"].AsString(), "CenterRight");
+}
+
+TEST_F(ApplovinServiceTest, EveryAdCarriesTheApplicationAndTheDevice) {
+    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    StartAds();
+    ShowVideo("victory");
+    Settle();
+    const engine::Value show = CallsTo("max", "ShowRewarded").back();
+    EXPECT_EQ(show["placement"].AsString(), "victory");
+    const engine::Value data = engine::ParseJson(show["customData"].AsString());
+    Texts keys;
+    for (const auto& [key, value] : data.AsMap()) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("app_version", "device_model", "os_version"));
+    EXPECT_EQ(data["device_model"].AsString(), "Desktop");
+    EXPECT_EQ(data["os_version"].AsString(), "Android OS 13 / API-33");
+}
+
+/// The same road with a configuration that has no SDK key.
+class ApplovinWithoutKeyTest : public AdsTest {
+protected:
+    ApplovinWithoutKeyTest() {
+        WriteAsset("Config/ApplovinMediationServiceConfig.json",
+                   R"({"_maxSdkKey": "", "_androidBannerAdUnitID": "b"})");
+    }
+};
+
+TEST_F(ApplovinWithoutKeyTest, FailsItsStartWithoutAskingTheSdkAnything) {
+    StartPrerequisites();
+    EXPECT_EQ(Start(Orvex::Instance()), ZandrelGames::InitializationResult::FailedToInitialize);
+    EXPECT_EQ(ApplovinMediationService::Instance().FailureReason(), ZandrelGames::FailureReason::InvalidConfig);
+    EXPECT_THAT(Logged("Application ID is invalid!"), SizeIs(1));
+    EXPECT_THAT(Logged("ApplovinMediationService Service initialization failed."), SizeIs(1));
+    EXPECT_THAT(CallsTo("max"), IsEmpty());
+    EXPECT_EQ(ApplovinMediationService::Instance().Banner(), nullptr);
+    Orvex::RewardedVideo().Load();
+    EXPECT_THAT(Logged("Rewarded Video is disabled"), SizeIs(1));
+}
+
+TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
+    using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
+    const struct {
+        const char* json;
+        Texts banners;
+        Texts interstitials;
+        Texts videos;
+        bool usesFastBanner;
+    } cases[] = {
+        {"{}", {""}, {""}, {""}, false},
+        {R"({"androidFastBannerAdUnitId": "  ", "_androidBannerAdUnitID": "m"})", {"m"}, {""}, {""}, false},
+        {R"({"androidFastBannerAdUnitId": " abc ", "_androidBannerAdUnitID": "abc"})", {"abc"}, {""}, {""}, true},
+        {R"({"androidFastBannerAdUnitId": "f", "_androidBannerAdUnitID": " m "})", {"f", "m"}, {""}, {""}, true},
+        {R"({"_enableAndroidExtraBannerFeatures": false, "androidFastBannerAdUnitId": "f",
+             "_androidBannerAdUnitID": "m"})",
+         {"m"},
+         {""},
+         {""},
+         false},
+        {R"({"_androidFastInterstitialAdUnitId": " x ", "_androidInterstitialAdUnitID": "x",
+             "_androidFastRewardedVideoAdUnitId": "v", "_androidRewardedVideoAdUnitID": " w "})",
+         {""},
+         {"x", "x"},
+         {"v", " w "},
+         false},
+        {R"({"_enableAndroidExtraInterstitialFeatures": false, "_androidFastInterstitialAdUnitId": "x",
+             "_androidInterstitialAdUnitID": "i", "_enableAndroidExtraRewardedVideoFeatures": false,
+             "_androidFastRewardedVideoAdUnitId": "v", "_androidRewardedVideoAdUnitID": "w"})",
+         {""},
+         {"i"},
+         {"w"},
+         false},
+    };
+    for (const auto& [json, banners, interstitials, videos, usesFastBanner] : cases) {
+        ApplovinMediationServiceConfig config;
+        engine::LoadValue(config, engine::ParseJson(json), engine::LoadContext("case"));
+        EXPECT_EQ(config.BannerAdUnitIds(), banners) << json;
+        EXPECT_EQ(config.InterstitialAdUnitIds(), interstitials) << json;
+        EXPECT_EQ(config.RewardedVideoAdUnitIds(), videos) << json;
+        EXPECT_EQ(config.UseFastBanner(), usesFastBanner) << json;
+        EXPECT_EQ(config.UseBannerRevenueOptimization(), usesFastBanner) << json;
+        EXPECT_EQ(config.UseInterstitialRevenueOptimization(), interstitials.size() == 2) << json;
+    }
+}
+
+TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {
+    ApplovinMediationService::Inject();
+    ApplovinMediationService::Instance().Initialize();
+    Settle();
+    EXPECT_THAT(Logged("DataUsageConsentManager is required for ApplovinMediationService. Will continue after "
+                       "DataUsageConsentManager initialization"),
+                SizeIs(1));
+    EXPECT_THAT(CallsTo("max", "InitializeSdk"), IsEmpty());
+    EXPECT_THAT(CallsTo("max", "SetSdkKey"), SizeIs(1));
+
+    DataUsageConsentManager::SetUserConsent(ZandrelGames::DataUsageConsent::UserResponse::Yes);
+    ConsentService().failsToStart = true;
+    SetOnline(false);  // so that the area lookup fails too
+    OpenConsentForm(Area::Safe);
+    ASSERT_EQ(Start(ApplovinMediationService::Instance()), ZandrelGames::InitializationResult::Initialized);
+    EXPECT_EQ(DataUsageConsentManager::Instance().State().Value(),
+              ZandrelGames::InitializationResult::FailedToInitialize);
+    EXPECT_THAT(CallsTo("max", "InitializeSdk"), SizeIs(1));
+    EXPECT_NE(ApplovinMediationService::Instance().Banner(), nullptr);
+}
+
+TEST_F(ApplovinServiceTest, ATesterDeviceGetsTheDebuggersThatItsSettingsAskFor) {
+    const std::string advertisingId = platform::DeviceInfo::Current().advertisingId;
+    const struct {
+        Texts testers;
+        bool opensDebugger;
+        const char* verdict;
+        bool isTester;
+    } cases[] = {
+        {{"someone else"}, true, "Ad ID isn't in the testers list.", false},
+        {{advertisingId}, false, "Ad ID is in the testers list.", true},
+        {{"someone else", advertisingId}, true, "Ad ID is in the testers list.", true},
+    };
+    for (const auto& [testers, opensDebugger, verdict, isTester] : cases) {
+        Relaunch();
+        AllowAllFormats();
+        // Testers are named remotely.
+        engine::ValueList ids(testers.begin(), testers.end());
+        World().remoteValues.Set("adsTestDevices", engine::ToJson(ids));
+        World().remoteValues.Set("openMediationDebuggerOnTestDevices", opensDebugger);
+        StartAds();
+        EXPECT_EQ(Orvex::IsTesterDevice(), isTester) << verdict;
+        EXPECT_THAT(Logged(verdict), SizeIs(1)) << verdict;
+        EXPECT_EQ(CallsTo("max", "SetCreativeDebuggerEnabled").back()["value"].AsBool(), isTester) << verdict;
+        EXPECT_THAT(CallsTo("max", "ShowMediationDebugger"), SizeIs(isTester && opensDebugger ? 1 : 0)) << verdict;
+        m_calls.clear();
+        m_log.clear();
+    }
+}
+
+}  // namespace
+}  // namespace tests
