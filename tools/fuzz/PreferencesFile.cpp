@@ -7,7 +7,7 @@
 using platform::Preferences;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path folder = fuzz::FreshDataFolder();
+    const std::filesystem::path& folder = fuzz::FreshDataFolder();
     engine::ReplaceFile(folder / "preferences.json", fuzz::Text(data, size));
     engine::ReplaceFile(folder / "preferences.json.good", fuzz::Text(data, size));
     Preferences::SetInt("coins", 7);
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 /// A file as the game writes it.
 std::vector<std::string> fuzz::Seeds() {
-    const std::filesystem::path folder = FreshDataFolder();
+    const std::filesystem::path& folder = FreshDataFolder();
     Preferences::SetInt("level", 12);
     Preferences::SetInt("LastPlayedLevel", 11);
     Preferences::SetInt("DidArcherTutorial", 1);

@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 #include <md4c.h>
 
+#include <optional>
 #include <ranges>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
