@@ -11,7 +11,6 @@
 namespace Flight {
 namespace {
 
-constexpr float kRunningEngineForce = 0.1f;
 constexpr float kBlurredEngineForce = 30;
 constexpr float kFuelPerStep = 0.01f;
 constexpr float kEffectSpeed = 200;
