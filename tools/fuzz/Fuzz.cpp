@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kRootPrefix = "backblast-fuzz-";
 
-/// What processes that crashed left behind.
+/// What ended processes left behind: libFuzzer ends a run without the exit handlers, and a crash ends it anyhow.
 void RemoveAbandonedRoots(const fs::path& base) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(base, error)) {
