@@ -54,9 +54,9 @@ std::string SceneList() {
     return "Sample scenes: " + engine::Join(SampleScenes(), ", ");
 }
 
-void AddOption(CLI::App& cli, const std::string& name, const std::string& valueName, const std::string& help,
-               std::function<void(const std::string&)> read) {
-    cli.add_option(name, help)->type_name(valueName)->take_all()->each(std::move(read));
+CLI::Option* AddOption(CLI::App& cli, const std::string& name, const std::string& valueName, const std::string& help,
+                       std::function<void(const std::string&)> read) {
+    return cli.add_option(name, help)->type_name(valueName)->take_all()->each(std::move(read));
 }
 
 void AddPlayerOptions(CLI::App& cli, LaunchOptions& options) {
@@ -78,10 +78,15 @@ void AddPlayerOptions(CLI::App& cli, LaunchOptions& options) {
 void AddDriverOptions(CLI::App& cli, LaunchOptions& options) {
     cli.add_option("--seed", options.settings.seed, "Seed of the random generator; 1 by default")->type_name("N");
     cli.add_flag("--offline", options.offline, "Launch with the network unreachable");
-    AddOption(cli, "--now", "YYYY-MM-DDTHH:MM:SS", "The local wall clock at launch", [&](const std::string& text) {
-        options.settings.virtualClockStart = engine::DateTime::Parse(text);
-        if (!options.settings.virtualClockStart) throw std::invalid_argument("--now takes YYYY-MM-DDTHH:MM:SS");
-    });
+    CLI::Option* now =
+        AddOption(cli, "--now", "YYYY-MM-DDTHH:MM:SS", "The local wall clock at launch", [&](const std::string& text) {
+            options.settings.virtualClockStart = engine::DateTime::Parse(text);
+            if (!options.settings.virtualClockStart) throw std::invalid_argument("--now takes YYYY-MM-DDTHH:MM:SS");
+        });
+    cli.add_flag_callback(
+           "--real-clock", [&] { options.settings.virtualClockStart.reset(); },
+           "Run on the machine's clock, as the game does, in place of the virtual one")
+        ->excludes(now);
     AddOption(cli, "--pref", "KEY=JSON", "Write a preference before launch; repeatable", [&](const std::string& text) {
         const auto [key, value] = ParseAssignment(text);
         options.preferences.Set(key, value);

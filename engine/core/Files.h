@@ -11,7 +11,7 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Writes the file, and the folders above it, so that a crash leaves either all of the old bytes or all of the new.
-/// A failure is logged, leaves the old file whole and returns false.
+/// A failure is logged, leaves the old file whole and returns false. The wait for the disk is not the caller's.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Whether `name`, joined to a folder, stays inside it: not empty, not absolute, no "..".

@@ -236,6 +236,8 @@ bool UIManager::MapShown() const {
 
 void UIManager::HideMap() {
     _mapView->Object().SetActive(false);
+    // Left for a level, perhaps from beneath the shop, whose closing must not bring it back.
+    _mapView->mapState = false;
     game::CameraManager::Instance()->SetGameState(game::CameraManager::GameState::PlayerTPS);
     TopBar().View().levelIndicator->SetColor(engine::kWhite);
     ShowLevelLabel();

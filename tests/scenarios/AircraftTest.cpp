@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/world/Terrain.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/enemies/flight/FlightAI.h"
 #include "game/enemies/flight/FlightProjectiles.h"
@@ -115,6 +116,16 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
     EXPECT_LT(flight->Settings.Speed, speed - 1);
     EXPECT_LT(jet->Position().y, 12);
     Frame("jet-landing");
+    // Once its speed has bled away it comes down to the ground rather than hang in the air.
+    const auto aboveGround = [&] {
+        const Ref<engine::Terrain> terrain = engine::Terrain::Active();
+        return jet->Position().y - (terrain ? terrain->SampleHeight(jet->Position()) : 0);
+    };
+    EXPECT_TRUE(m_driver->RunUntil([&] { return flight->Settings.Speed <= 0; }, 40));
+    EXPECT_TRUE(m_driver->RunUntil(
+        [&] { return aboveGround() < 1 && glm::length(flight->Settings.rb->Velocity()) < 0.5f; }, 20))
+        << aboveGround() << " above the ground";
+    Frame("jet-down");
 }
 
 TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {

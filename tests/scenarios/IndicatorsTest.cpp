@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/flow/hud/IndicatorManager.h"
 #include "tests/scenarios/FieldTest.h"
 
 namespace tests {
@@ -54,6 +55,25 @@ TEST_F(IndicatorsTest, TheArrowsGoWithTheLastEnemy) {
     EXPECT_FALSE(Arrows().empty());
     ASSERT_EQ(Do("autoplay")["result"], "won");
     EXPECT_TRUE(Arrows().empty());
+}
+
+TEST_F(IndicatorsTest, AnArrowThatCannotBeMadeIsReportedAndTriedAgain) {
+    Play("", At("Spawners/Rifleman", {0, 0, 0}));
+    IndicatorManager& indicators = *IndicatorManager::Instance();
+    std::vector<std::string> warnings;
+    engine::Subscriptions listening;
+    listening += engine::Log::Written().Add([&](engine::LogSeverity severity, std::string_view text) {
+        if (severity == engine::LogSeverity::Warning) warnings.emplace_back(text);
+    });
+    const Template arrow = std::exchange(indicators.ArrowTemplate, Template{});
+    indicators.listReset = true;
+    Do("wait 0.2");
+    EXPECT_EQ(State("errors"), 0);
+    EXPECT_THAT(warnings, testing::Contains(testing::StartsWith("INDICATOR WARNING : ")));
+    indicators.ArrowTemplate = arrow;
+    indicators.listReset = true;
+    Do("wait 0.2");
+    EXPECT_EQ(static_cast<int>(Arrows().size()), Enemies());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
+#include "game/ui/map/MapView.h"
 #include "game/ui/missions/MissionViewModel.h"
 #include "game/ui/rateus/RateUsViewModel.h"
 #include "game/ui/rocketluck/RocketLuckViewModel.h"
@@ -151,6 +152,7 @@ TEST_F(MetaGameTest, TooFewCoinsBuyNothing) {
     Tap("StartMenu/shopButton");
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
+    EXPECT_THAT(Listed("texts"), Contains(std::to_string(kNomadCost))) << "the price, as the catalogue has it";
     Shop().View().buyButton->OnPointerClick({});
     EXPECT_EQ(Coins(), 1000);
     EXPECT_NE(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
@@ -287,8 +289,12 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
 
     Launch();
     Do("until screens=StartMenu");
+    std::vector<std::string> logged;
+    const auto listening = engine::Log::Written().Add(
+        [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
     LeaveForMap();
     Tap("Map/leaderBoardButton");
+    EXPECT_THAT(logged, Contains("isCollectedAd : False : 1")) << "each row tells whether its video reward is had";
     EXPECT_EQ(Coins(), 1200);
     Tap("LeaderBoard/ClaimButton");
     Do("wait 2");
@@ -320,20 +326,55 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     ViewModels::RocketLuckViewModel& wheel = *UIModule::Get<ViewModels::RocketLuckViewModel>();
     ClickTwice(*wheel.View().startButton);
     Do("wait 8");
-    const int prize = wheel.Model().Prize();
-    EXPECT_GT(prize, 0);
+    EXPECT_GT(wheel.Model().Prize(), 0);
+    // Five coins fly, each with a fifth of the prize in whole coins.
+    wheel.Model().rewardCounts.at(wheel.Model().CurrentStep()) = 1001;
     DoubleTap("RocketLuck/wonPanelCollectButton");
     ClickTwice(*wheel.View().wonPanelCollectButton);
     Do("wait 3");
     EXPECT_FALSE(IsOpen("RocketLuck"));
-    EXPECT_EQ(Coins(), 1000 + prize);
+    EXPECT_EQ(Coins(), 1000 + 1000);
 
     Launch();
     Do("until screens=StartMenu");
-    EXPECT_EQ(Coins(), 1000 + prize);
+    EXPECT_EQ(Coins(), 1000 + 1000);
     LeaveForMap();
     Do("wait 2");
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
+}
+
+TEST_F(MetaGameTest, TheWheelTurnsToItsPrizeOverAPopupThatPausesTheGame) {
+    LaunchAt(12);
+    LeaveForMap();
+    // The second tap beats the video to the screen, so the wheel comes over the missions when the video ends.
+    Do("wait 1");
+    Do("tap Map/rocketLuckButton");
+    Do("tap Map/missionButton");
+    Do("until screens=RocketLuck 10");
+    ASSERT_TRUE(IsOpen("Mission"));
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+    Tap("RocketLuck/wonPanelCollectButton");
+    Do("wait 3");
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+    EXPECT_EQ(Coins(), 1000 + prize);
+}
+
+TEST_F(MetaGameTest, AMapLeftBeneathTheShopStaysLeftWhenTheShopCloses) {
+    LaunchAt(12);
+    LeaveForMap();
+    // The second tap beats the video to the screen; the video's reward then leaves the map for the level.
+    while (std::ranges::count(Listed("buttons"), "Map/shopButton") == 0) Do("wait 0.1");
+    Do("tap Map/bulletRewardButton");
+    Do("tap Map/shopButton");
+    Do("until screens=Ad 5");
+    Do("wait 6");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Map"));
+    Do("advance");
+    EXPECT_EQ(State("level"), engine::Value(12));
 }
 
 TEST_F(MetaGameTest, EachDayGivesItsGiftOnceWhateverTheClockDoes) {
@@ -398,6 +439,64 @@ TEST_F(MetaGameTest, AReusedCellShowsTheTickOfItsNewEntryOnly) {
     EXPECT_EQ(ticks().substr(0, 3), "++.");
     Tap("Shop/arrowCategoryButton");
     EXPECT_EQ(ticks(), "+....");
+}
+
+TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntryNeeds) {
+    LaunchAt(21);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/bowCategoryButton");
+    ViewModels::ShopViewModel& shop = Shop();
+    const Views::ShopView& view = shop.View();
+    const auto cells = [&view] { return view.elementsRoot->Children().size(); };
+    const auto dots = [&view] { return view.indicatorRoot->Children().size(); };
+    const std::size_t launchers = shop.Model().CurrentState.Value().items.size();
+    ASSERT_GT(launchers, 5u);
+    EXPECT_EQ(cells(), launchers);
+    EXPECT_EQ(dots(), launchers);
+    SceneObject* const firstCell = view.elementsRoot->Children().front();
+    Tap("Shop/arrowCategoryButton");
+    Do("wait 0.1");
+    const std::size_t projectiles = shop.Model().CurrentState.Value().items.size();
+    EXPECT_EQ(cells(), projectiles);
+    EXPECT_EQ(dots(), projectiles);
+    Tap("Shop/bowCategoryButton");
+    Do("wait 0.1");
+    EXPECT_EQ(cells(), launchers);
+    EXPECT_EQ(view.elementsRoot->Children().front(), firstCell) << "cells are kept and reused";
+
+    const auto stats = [&](const char* id) {
+        shop.ItemStatsData(*game::ShopManager::Instance()->Find(id));
+        return view.gunAmmo->GetText() + "|" + view.gunStability->GetText();
+    };
+    EXPECT_EQ(stats("qp-Weapon-Default"), " | ") << "no gap to the standard launcher";
+    EXPECT_EQ(stats("qp-Weapon-Bumblebee"), "+1|+0.4");
+    EXPECT_EQ(stats("qp-Weapon-Rivet "), "+3|+1.4");
+
+    const Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
+    ASSERT_FALSE(ahead.item->CanBuy);
+    shop.ItemStatsData(ahead);
+    EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
+    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 22");
+    EXPECT_EQ(view.unlockLevelDisplay->GetColor(), shop.negativeFeedbackColor);
+    EXPECT_FALSE(view.moneyTextDisplay->Object().IsActiveSelf()) << "no price for what cannot be had yet";
+    EXPECT_FALSE(view.moneyImageDisplay->Object().IsActiveSelf());
+    EXPECT_FALSE(view.gunAmmo->Object().Parent()->IsActiveSelf());
+}
+
+TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse) {
+    LaunchAt(10);
+    Tap("StartMenu/shopButton");
+    const auto pulses = [this] {
+        const engine::Value calls = Do("calls")["calls"];
+        return std::ranges::count_if(calls.AsList(),
+                                     [](const engine::Value& call) { return call["to"] == "vibrator"; });
+    };
+    pulses();
+    Tap("Shop/armorCategoryButton");
+    EXPECT_EQ(pulses(), 0) << "the armour tab is in view already";
+    Tap("Shop/bowCategoryButton");
+    EXPECT_EQ(pulses(), 1);
+    EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Bow);
 }
 
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
@@ -645,6 +744,28 @@ TEST_F(MetaGameTest, EachLootBoxPaysForItsOwnRewardOnly) {
     EXPECT_EQ(Pref("SelectedGun").AsString(), "qp-Weapon-Sandstorm");
 }
 
+TEST_F(MetaGameTest, AnUnfinishedBoxCountsUpToItsProgressAndGoesOnWithoutAReward) {
+    LaunchAt(12);
+    LeaveForMap();
+    const int coins = Coins();
+    auto box = std::make_shared<Models::WeaponLootBox>();
+    box->adRewardId = "qp-Weapon-Sandstorm";
+    Models::LootBoxModel::LootBox(0.2f, 0.6f, box);
+    const Views::LootBoxView& view = UIModule::Get<ViewModels::LootBoxViewModel>()->View();
+    Do("wait 0.05");
+    EXPECT_EQ(view.topTextView->GetText(), "20%");
+    Do("wait 3");
+    EXPECT_EQ(view.topTextView->GetText(), "60%");
+    EXPECT_FLOAT_EQ(view.uiFillMask->FillAmount(), 0.6f);
+    EXPECT_TRUE(view.defaultButtonsContainer->IsActiveSelf());
+    EXPECT_FALSE(view.adButtonsContainer->IsActiveSelf());
+    EXPECT_FALSE(view.thumbnail->Object().IsActiveSelf()) << "no reward is revealed";
+    Tap("LootBox/continueButton");
+    Do("until screens=Map 5");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Sandstorm"));
+}
+
 TEST_F(MetaGameTest, AShopCarouselSettlingPastItsEntriesFocusesTheNearestOne) {
     LaunchAt(10);
     Tap("StartMenu/shopButton");
@@ -713,6 +834,75 @@ TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
     EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, "qp-Armor-Nomad");
     EXPECT_THAT(Listed("texts"), Contains("Nomad"));
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(MetaGameTest, TheLeagueHeaderMeasuresThePointsFromTheLeaguesStartTowardsTheNext) {
+    // The leagues start at 0, 300, 750, 1350, 2100, 3000, 4050, 5250, 6750 (Master, 9) and 8550 (Legend, 10) points.
+    const struct {
+        int xp;
+        const char* league;
+        int emblem;
+        int nextEmblem;
+        const char* progress;
+        float bar;
+    } cases[] = {
+        {0, "Wood", 1, 2, "0/300 XP", 0},       {350, "Iron", 2, 3, "50/450 XP", 50.0f / 450},
+        {6750, "Master", 9, 10, "0/0 XP", 0},  // the span towards the last league counts as none
+        {7000, "Master", 9, 10, "250/0 XP", 1}, {9000, "Legend", 10, 10, "450/0 XP", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.xp);
+        m_options.preferences.Set("AllTimeXp", each.xp);
+        LaunchAt(12);
+        LeaveForMap();
+        Tap("Map/leaderBoardButton");
+        const Views::LeaderBoardView& view = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+        EXPECT_EQ(view.leagueText->GetText(), std::to_string(each.xp));
+        EXPECT_EQ(view.RankNameText->GetText(), each.league);
+        EXPECT_EQ(view.RankProgressText->GetText(), each.progress);
+        EXPECT_FLOAT_EQ(view.progressImage->FillAmount(), each.bar);
+        EXPECT_TRUE(view.CurrentRankParent->FindChild(Format("Emblem{0}", each.emblem)));
+        EXPECT_TRUE(view.NextRankParent->FindChild(Format("Emblem{0}", each.nextEmblem)));
+        Quit();
+    }
+}
+
+TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroundIt) {
+    m_options.preferences.Set("AllTimeXp", 1200);
+    m_options.preferences.Set("RankRewardedIDs", "1,2");
+    LaunchAt(12);
+    LeaveForMap();
+    const SceneObject& badge = *Managers::UIManager::Instance()->_mapView->rocketpassNotificationObject;
+    EXPECT_EQ(badge.GetComponentInChildren<engine::Text>(engine::Include::Inactive)->GetText(), "5")
+        << "Wood's pass, Iron's video and pass, Bronze's two";
+    Tap("Map/leaderBoardButton");
+    const std::vector<Ref<SceneObject>> rows =
+        UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->Pages();
+    // The line is half full at a league's start, and full at the next one's.
+    const struct {
+        int index;
+        float line;
+        bool reached;
+        const char* missing;
+        const char* count;
+    } cases[] = {
+        {0, 1, true, "-1200", "1/1 Reward"},                   // Wood, claimed
+        {1, 1, true, "-900", "1/1 Reward"},                    // Iron, its video reward still open
+        {2, 1, true, "-450", "1/1 Reward"},                    // Bronze, past three quarters of its span
+        {3, 450.0f / 600 - 0.5f, false, "150", "0/1 Reward"},  // Silver
+        {4, 0, false, "900", "0/1 Reward"},
+        {8, 0, false, "5550", "0/1 Reward"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.index);
+        const Views::RankItemElement& shown = *rows.at(each.index)->GetComponent<Views::RankItemElement>();
+        EXPECT_FLOAT_EQ(shown.ProgressImage->FillAmount(), each.line);
+        EXPECT_EQ(shown.XpArea->IsActiveSelf(), !each.reached);
+        EXPECT_EQ(shown.XpText->GetText(), each.missing);
+        EXPECT_EQ(shown.RewardCountText->GetText(), each.count);
+        EXPECT_EQ(shown.ClaimButton->IsInteractable(), each.reached);
+        EXPECT_EQ(shown.BPClaimButton->IsInteractable(), each.reached);
+    }
 }
 
 TEST_F(MetaGameTest, TheLeagueListOpensOnTheFirstLeagueWithNothingClaimed) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "tests/window/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 struct _XDisplay;
 

@@ -19,8 +19,15 @@ private:
 
 /// Times `step` that many times and prints its milliseconds under `label`.
 void Measure(std::string_view label, int repeats, const engine::Action& step);
+/// How busy the machine is with other work.
+void PrintLoad();
 
 void CharacterAnimation();
+/// The whole game at 540x960: launch, the campaign played by the bot, and its busiest level drawn.
+void Game();
+void Launch();
+void Campaign();
+void BusiestLevel();
 void Drawing();
 void FrameOverhead();
 void InventorySave();

@@ -3,6 +3,7 @@
 #include "app/GameRun.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/scene/FrameLoop.h"
+#include "tools/check/Coverage.h"
 #include "tools/check/Rules.h"
 
 #include <iostream>
@@ -24,10 +25,35 @@ void CollectNested(const Value& node, std::set<std::string>& nested) {
     }
 }
 
-void CheckFile(const std::string& path, Report& report) {
+void CollectNamedTemplates(const Value& node, std::set<std::string>& named) {
+    if (node.IsString() && node.AsString().starts_with("Templates/")) {
+        if (named.insert(node.AsString()).second) {
+            if (const auto nested = Assets::ReadJson(node.AsString())) CollectNamedTemplates(*nested, named);
+        }
+    } else if (node.IsList()) {
+        for (const Value& element : node.AsList()) CollectNamedTemplates(element, named);
+    } else if (node.IsMap()) {
+        for (const auto& member : node.AsMap()) CollectNamedTemplates(member.value, named);
+    }
+}
+
+/// Every template that the file names, in a field or as what it instances, and that those name in turn.
+std::set<std::string> NamedTemplates(const std::string& path) {
+    std::set<std::string> named;
+    CollectNamedTemplates(Assets::ReadJson(path).value(), named);
+    return named;
+}
+
+void CheckFile(const std::string& path, Report& report, Coverage& coverage) {
     SceneObject& root = engine::TreeBuilder::Build(Template::Load(path));
-    if (path.starts_with("Levels/")) CheckLevel(root, report);
+    if (path.starts_with("Levels/")) {
+        CheckLevel(root, report);
+        coverage.NoteLevel(root, NamedTemplates(path));
+    } else {
+        coverage.NoteOther(path, root);
+    }
     if (path == "Scenes/MainGame") CheckGameScene(root, report);
+    CheckSounds(root, report);
     engine::DestroyImmediate(root);
     engine::FrameLoop::RunFrame();
 }
@@ -40,16 +66,20 @@ Report CheckEverything() {
     for (const std::string& path : paths) CollectNested(Assets::ReadJson(path).value(), nested);
 
     Report report;
+    Coverage coverage;
     for (const std::string& path : paths) {
         // A piece of other files may refer to what only they have, and is built with them.
         if (nested.contains(path) && path.starts_with("Templates/")) continue;
         report.BeginFile(path);
         try {
-            CheckFile(path, report);
+            CheckFile(path, report, coverage);
         } catch (const std::exception& error) {
             report.Require(false, error.what());
         }
     }
+    coverage.Require(report);
+    CheckRecipes(report);
+    CheckAnimators(report);
     std::cout << Format("{0} files checked, {1} faults", paths.size(), report.Faults().size()) << std::endl;
     return report;
 }

@@ -3,12 +3,23 @@
 
 #include "tools/check/Report.h"
 
+namespace game {
+class AudioManager;
+}
+
 namespace check {
 
 /// The path, the waves and everything that stands in a level.
 void CheckLevel(SceneObject& level, Report& report);
 /// The level lists and the tables of the game scene.
 void CheckGameScene(SceneObject& scene, Report& report);
+/// That whatever the code plays has its sound, for each case that it plays one for.
+void CheckSounds(SceneObject& root, Report& report);
+void CheckMusic(const game::AudioManager& audio, Report& report);
+/// That no two recipes of "Sounds" make the same sound.
+void CheckRecipes(Report& report);
+/// That every state of every animator has its clips, and the avatar's a trigger for each move of a cover.
+void CheckAnimators(Report& report);
 
 template <class T>
 std::vector<Ref<T>> AllUnder(SceneObject& root) {

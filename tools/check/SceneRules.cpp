@@ -1,4 +1,5 @@
 #include "game/enemies/cameras/CameraManager.h"
+#include "game/flow/feedback/AudioManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
@@ -71,6 +72,7 @@ void CheckGameScene(SceneObject& scene, Report& report) {
     CheckCameras(*AllUnder<game::CameraManager>(scene).at(0), report);
     CheckCatalogue(shop, report);
     CheckLootBoxes(*AllUnder<game::LootBoxManager>(scene).at(0), shop, report);
+    CheckMusic(*AllUnder<game::AudioManager>(scene).at(0), report);
 }
 
 }  // namespace check

@@ -7,6 +7,7 @@
 #include "tools/drive/Commands.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace drive {
 
@@ -52,9 +53,21 @@ void Driver::AddAction(std::string name, std::function<void(Arguments&)> action)
     });
 }
 
+namespace {
+
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
 void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ThreadProcessorMilliseconds();
     engine::FrameLoop::RunFrame();
+    m_frameProcessorMilliseconds = ThreadProcessorMilliseconds() - processorStart;
     m_frameRan.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 

@@ -37,6 +37,9 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     /// Raised after each frame, with the milliseconds that it took.
     engine::Event<double>& FrameRan() { return m_frameRan; }
+    /// The processor time of the last frame on this thread, in milliseconds: what the frame took less what other
+    /// programs took of the processor meanwhile.
+    double LastFrameProcessorMilliseconds() const { return m_frameProcessorMilliseconds; }
     /// The same for each frame that `render on` draws.
     engine::Event<double, const engine::DrawFigures&>& FrameDrawn() { return m_frameDrawn; }
 
@@ -52,6 +55,7 @@ public:
 private:
     std::map<std::string, Command, std::less<>> m_commands;
     engine::Event<double> m_frameRan;
+    double m_frameProcessorMilliseconds = 0;
     engine::Event<double, const engine::DrawFigures&> m_frameDrawn;
     app::GameRun m_run;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "tools/sheet/Film.h"
+#include "tools/sheet/LevelFilm.h"
 #include "tools/sheet/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,7 @@ struct Options {
     float pitch = 20;
     float seconds = 0.2f;
     FilmOptions film;
+    LevelFilmOptions level;
     std::string size;
 };
 
@@ -32,13 +34,19 @@ void ReadFrameSize(const std::string& text, FilmOptions& film) {
 
 /// Returns false when the command line was answered already.
 bool Parse(int argc, char** argv, Options& options) {
-    CLI::App cli("Draws models and templates side by side into one PNG, or the frames of a sample scene.");
+    CLI::App cli(
+        "Draws models and templates side by side into one PNG, or the frames of a sample scene or of a level.");
     cli.option_defaults()->always_capture_default();
     cli.add_option("file", options.file, "The PNG to write")->required();
     CLI::Option* assets =
         cli.add_option("assets", options.assets, "Models, templates or folders of them: Models/Nature");
     CLI::Option* scene =
         cli.add_option("--scene", options.film.scene, "Film this sample scene instead")->excludes(assets);
+    CLI::Option* level = cli.add_option("--level", options.level.level, "Let the bot play this level and film it")
+                             ->excludes(assets)
+                             ->excludes(scene);
+    cli.add_option("--time", options.level.time, "The level's time of day")
+        ->check(CLI::IsMember({"Day", "Night", "NightVision"}));
     cli.add_option("--from", options.film.from, "Seconds of the scene before its first frame")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--every", options.film.every, "Seconds between its frames")->check(CLI::PositiveNumber);
@@ -51,13 +59,16 @@ bool Parse(int argc, char** argv, Options& options) {
     cli.add_option("--seconds", options.seconds, "How long a template runs first")->check(CLI::Range(0.0f, 60.0f));
     try {
         cli.parse(argc, argv);
-        if (assets->empty() && scene->empty()) throw CLI::RequiredError("assets or --scene");
+        if (assets->empty() && scene->empty() && level->empty()) throw CLI::RequiredError("assets, --scene or --level");
     } catch (const CLI::Success& answered) {
         cli.exit(answered);
         return false;
     }
     if (!options.size.empty()) ReadFrameSize(options.size, options.film);
     options.film.columns = options.columns;
+    options.level.width = options.film.width;
+    options.level.height = options.film.height;
+    options.level.columns = options.columns;
     return true;
 }
 
@@ -101,6 +112,10 @@ int main(int argc, char** argv) {
     return app::RunProgram("backblast-sheet", [&] {
         sheet::Options options;
         if (!sheet::Parse(argc, argv, options)) return;
+        if (!options.level.level.empty()) {
+            sheet::WriteSheet(options.file, sheet::FilmLevel(options.level));
+            return;
+        }
         if (!options.film.scene.empty()) {
             sheet::WriteSheet(options.file, sheet::FilmScene(options.film));
             return;

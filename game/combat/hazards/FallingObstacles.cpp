@@ -9,7 +9,7 @@ void FallingObstacles::Describe(engine::Fields<FallingObstacles>& fields) {
 }
 
 void FallingObstacles::Start() {
-    fallingBody->SetKinematic(true);
+    if (fallingBody) fallingBody->SetKinematic(true);
 }
 
 void FallingObstacles::TakeDamage() {

@@ -274,6 +274,7 @@ private:
     bool IsFighter() const { return type == Type::JetFigther || type == Type::Helicopter; }
     bool FuelLow() const { return Sensors.FuelLow; }
     bool HasTarget() const { return bool(TargetInfo.Target); }
+    bool OutOfSpeedToLand() const { return AirInfo.mode == Mode::Land && Settings.Speed <= 0; }
     float AngleToTarget() const;
     float AboveTerrain(float height) const;
     void SetGravity(bool on) const;

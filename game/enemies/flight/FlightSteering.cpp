@@ -43,7 +43,9 @@ void FlightAI::FixedUpdate() {
     AirInfo.RealSettingsSpeed = glm::length(Velocity());
     if (Sensors.Engine && !Sensors.Gears) {
         DriveEffects();
-        if (control == Control::AI) Steer();
+        // A landing aircraft that has bled off all its speed would hang where it is; it comes down instead.
+        if (OutOfSpeedToLand()) SetGravity(true);
+        if (control == Control::AI && !OutOfSpeedToLand()) Steer();
         Settings.yaw = engine::Lerp(Settings.yaw, 0.0f, engine::Clamp01(step));
         Settings.MoveSpeed = engine::Lerp(Settings.MoveSpeed, Settings.Speed, engine::Clamp01(step));
         // On low fuel it has dropped its target to land, and looks for no other.
@@ -89,7 +91,10 @@ void FlightAI::CastObstacleRays() {
 void FlightAI::BurnFuel() {
     if (!Fuel.UnlimitFuel && Sensors.Engine) Fuel.Fuel -= kFuelPerStep;
     Sensors.FuelLow = Fuel.Fuel < Fuel.FuelMin;
-    if (Fuel.Fuel < 0) Sensors.Engine = false;
+    if (Fuel.Fuel < 0) {
+        Sensors.Engine = false;
+        SetGravity(true);
+    }
     if (Fuel.Fuel < Fuel.FuelMin) TargetInfo.Target = {};
 }
 

@@ -1,13 +1,13 @@
 #include "game/enemies/flight/FlightWeapons.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Batch2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Overlay.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Gui.h"
 #include "game/enemies/flight/FlightProjectiles.h"
 #include "game/flow/levels/LevelManager.h"
 
@@ -19,6 +19,10 @@ namespace {
 constexpr float kMarkerCone = 0.5f;
 constexpr float kLockedVolume = 0.3f;
 constexpr float kCrosshairFollow = 0.2f;
+constexpr float kLabelGap = 40;
+constexpr Vec2 kLabelSize{200, 30};
+constexpr float kLabelFontSize = 15;
+constexpr Color kLockedColor{1, 0, 0, 1};
 
 /// Shots go into the level, so that they leave with it.
 Ref<SceneObject> ShotParent() {
@@ -122,9 +126,9 @@ void IWeapon::Flare() {
     Object().SetPosition(position);
     if (position.y == 0) {
         landed = true;
-        if (!usedSpecial && Bullet) {
+        if (!usedSpecial) {
             const float first = angleBetweenBullets * 0.5f * static_cast<float>(numberOfBullets - 1);
-            for (int index = 0; index < numberOfBullets; ++index) {
+            for (int index = 0; Bullet && index < numberOfBullets; ++index) {
                 const float degrees = angleBetweenBullets * static_cast<float>(index) - first;
                 const Quat heading = Object().Rotation() * engine::AngleAxis(degrees, engine::kUp);
                 engine::Instantiate(Bullet, position + engine::kUp * 0.5f, heading, ShotParent());
@@ -211,11 +215,11 @@ void IWeaponLauncher::Start() {
 }
 
 void IWeaponLauncher::OnEnable() {
-    engine::Overlay::At(engine::OverlayLayer::Immediate).Add(this, &IWeaponLauncher::DrawHud);
+    m_drawing = engine::Gui::Drawing().Add(this, &IWeaponLauncher::DrawHud);
 }
 
 void IWeaponLauncher::OnDisable() {
-    engine::Overlay::At(engine::OverlayLayer::Immediate).Remove(this, &IWeaponLauncher::DrawHud);
+    m_drawing.Cancel();
 }
 
 void IWeaponLauncher::FixedUpdate() {
@@ -392,39 +396,43 @@ void IWeaponLauncher::EjectShell() {
     }
 }
 
-void IWeaponLauncher::DrawHud(engine::Batch2D& batch) {
+void IWeaponLauncher::DrawHud() {
     if (!OnActive) return;
     if (Seeker) {
-        if (target) DrawMarker(batch, *target, true);
+        if (target) DrawMarker(*target, true);
         for (const std::string& tag : TargetTag) {
             for (const auto& candidate : engine::FindAllWithTag(tag)) {
                 const float distance = glm::distance(candidate->Position(), Object().Position());
-                if (InCone(*candidate) && distance < DistanceLock) DrawMarker(batch, *candidate, false);
+                if (InCone(*candidate) && distance < DistanceLock) DrawMarker(*candidate, false);
             }
         }
     }
     if (!ShowCrosshair || !CurrentCamera || !CurrentCamera->Object().HasTag(engine::Camera::kMainTag)) return;
     crosshairPos = engine::Lerp(crosshairPos, CurrentCamera->WorldToScreenPoint(AimPoint), kCrosshairFollow);
-    if (const engine::Texture* texture = CrosshairTexture.get()) {
-        const Vec2 size{texture->Width(), texture->Height()};
-        batch.AddRect(engine::Rect::FromCorners(Vec2(crosshairPos) - size / 2.0f, Vec2(crosshairPos) + size / 2.0f),
-                      Color{1, 1, 1}, {.texture = texture});
-    }
+    DrawCentred(CrosshairTexture, crosshairPos);
 }
 
-void IWeaponLauncher::DrawMarker(engine::Batch2D& batch, const SceneObject& object, bool locked) {
+// Screen points count from the bottom, the drawing from the top.
+void IWeaponLauncher::DrawCentred(const Asset<engine::Texture>& texture, Vec3 screenPoint) {
+    if (!texture) return;
+    const Vec2 half = glm::floor(Vec2(texture->Width(), texture->Height()) / 2.0f);
+    const Vec2 centre{screenPoint.x, engine::Screen::Height() - screenPoint.y};
+    engine::Gui::DrawTexture(engine::Rect::FromCorners(centre - half, centre + half), texture);
+}
+
+void IWeaponLauncher::DrawMarker(const SceneObject& object, bool locked) {
     if (!ShowHUD || !CurrentCamera) return;
     const SceneObject& camera = CurrentCamera->Object();
     const Vec3 offset = object.Position() - camera.Position();
     if (glm::length(offset) < 1e-5f || glm::dot(engine::Normalized(offset), camera.Forward()) <= kMarkerCone) return;
-    const Asset<engine::Texture>& marker = locked ? TargetLockedTexture : TargetLockOnTexture;
-    const engine::Texture* texture = marker.get();
-    if (!texture) return;
-    if (locked && TargetLockedSound)
-        engine::AudioSource::PlayClipAtPoint(TargetLockedSound, object.Position(), kLockedVolume);
-    const Vec2 point(CurrentCamera->WorldToScreenPoint(object.Position()));
-    const Vec2 half{texture->Width() / 2, texture->Height() / 2};
-    batch.AddRect(engine::Rect::FromCorners(point - half, point + half), Color{1, 1, 1}, {.texture = texture});
+    const Vec3 point = CurrentCamera->WorldToScreenPoint(object.Position());
+    if (!locked) return DrawCentred(TargetLockOnTexture, point);
+    if (!TargetLockedTexture) return;
+    if (TargetLockedSound) engine::AudioSource::PlayClipAtPoint(TargetLockedSound, object.Position(), kLockedVolume);
+    DrawCentred(TargetLockedTexture, point);
+    const auto metres = static_cast<int>(std::floor(glm::distance(object.Position(), Object().Position())));
+    const engine::Rect label{point.x + kLabelGap, engine::Screen::Height() - point.y, kLabelSize.x, kLabelSize.y};
+    engine::Gui::Label(label, Format("{0} {1}m.", object.Name(), metres), kLabelFontSize, kLockedColor);
 }
 
 // The controller.

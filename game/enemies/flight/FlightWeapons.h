@@ -8,7 +8,6 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
-class Batch2D;
 class Camera;
 class Texture;
 }  // namespace engine
@@ -175,8 +174,11 @@ private:
     bool InCone(const SceneObject& object) const;
     void Launch(Vec3 position, Quat rotation);
     void EjectShell();
-    void DrawHud(engine::Batch2D& batch);
-    void DrawMarker(engine::Batch2D& batch, const SceneObject& object, bool locked);
+    void DrawHud();
+    void DrawMarker(const SceneObject& object, bool locked);
+    static void DrawCentred(const Asset<engine::Texture>& texture, Vec3 screenPoint);
+
+    engine::Subscription m_drawing;
 };
 
 /// Groups the launchers under one object and fires the chosen one.

@@ -22,11 +22,21 @@ void TankController::Describe(engine::Fields<TankController>& fields) {
 }
 
 void TankController::TankEvent(float time) {
-    PendingAlerts::Schedule(engine::TimeBase::Game, time, engine::WhileAlive(*this, [this] {
-                                SlowMotionManager::RestorePhysicsStep();
-                                GunActionChange();
-                                TankShootAction.Raise();
-                            }));
+    try {
+        PendingAlerts::Schedule(engine::TimeBase::Game, time, engine::WhileAlive(*this, [this] { Alert(); }));
+    } catch (const std::exception& error) {
+        engine::Log::Info(std::string(error.what()) + ": WaitandDoNFCrash");
+    }
+}
+
+void TankController::Alert() {
+    try {
+        SlowMotionManager::RestorePhysicsStep();
+        GunActionChange();
+        TankShootAction.Raise();
+    } catch (const std::exception& error) {
+        engine::Log::Info(std::string(error.what()) + ": Crash");
+    }
 }
 
 void TankController::GunActionChange() {

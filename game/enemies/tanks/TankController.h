@@ -30,6 +30,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    void Alert();
 
     engine::Routine OnFire();
     void FireShell();

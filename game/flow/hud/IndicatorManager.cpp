@@ -32,13 +32,20 @@ void IndicatorManager::LateUpdate() {
     if (!mainCamera) mainCamera = engine::Camera::Main();
     if (enemies.empty() || added || !mainCamera || !IsFighting()) return RecycleArrows();
 
-    if (std::exchange(listReset, false) || enemies.size() != m_markers.size()) {
-        RecycleArrows();
-        for (const Ref<SceneObject> enemy : enemies) {
-            m_markers.push_back({enemy, ObjectPoolExtensions::Spawn(ArrowTemplate, Root)});
-        }
+    // What goes wrong here is tried again the next frame.
+    try {
+        if (std::exchange(listReset, false) || enemies.size() != m_markers.size()) DealArrows(enemies);
+        for (const Marker& marker : m_markers) Place(marker, *mainCamera);
+    } catch (const std::exception& error) {
+        engine::Log::Warning(Format("INDICATOR WARNING : {0}", error.what()));
     }
-    for (const Marker& marker : m_markers) Place(marker, *mainCamera);
+}
+
+void IndicatorManager::DealArrows(const std::vector<Ref<SceneObject>>& enemies) {
+    RecycleArrows();
+    for (const Ref<SceneObject> enemy : enemies) {
+        m_markers.push_back({enemy, ObjectPoolExtensions::Spawn(ArrowTemplate, Root)});
+    }
 }
 
 void IndicatorManager::RecycleArrows() {

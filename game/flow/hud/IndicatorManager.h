@@ -31,6 +31,7 @@ private:
     };
 
     void LateUpdate() override;
+    void DealArrows(const std::vector<Ref<SceneObject>>& enemies);
     void RecycleArrows();
     void Place(const Marker& marker, const engine::Camera& camera) const;
 

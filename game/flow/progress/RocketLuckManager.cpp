@@ -14,8 +14,9 @@ constexpr Models::Saved<int> kLastFreeSpinLevel{"SnipersLuck"};
 constexpr int kLevelsPerFreeSpin = 10;
 
 constexpr float kFirstMultiplier = 0.8f;
-/// A hair over a fifth, so that cutting off a prize's fraction never costs a coin.
-constexpr float kMultiplierStep = 2 / 9.9999f;
+/// Each ten levels add a hair over a fifth, so that cutting off a prize's fraction never costs a coin. The steps are
+/// doubled before the division, in single precision, as the prizes have always been worked out.
+constexpr float kMultiplierDivisor = 9.9999f;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void RocketLuckManager::CheckOpen() {
 
 void RocketLuckManager::OpenRocketLuck() {
     const int steps = GameManager::LastCompletedLevel() / kLevelsPerFreeSpin;
-    LuckMultiplier = kFirstMultiplier + kMultiplierStep * static_cast<float>(steps);
+    LuckMultiplier = static_cast<float>(2 * steps) / kMultiplierDivisor + kFirstMultiplier;
     if (const auto wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()) wheel->Open();
 }
 

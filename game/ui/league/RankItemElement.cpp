@@ -80,6 +80,8 @@ void RankItemElement::SetReward() {
     const bool isClaimed = Claims().Has(Kind::Plain);
     const bool isDone = Claims().IsPlainCellDone();
     const bool isAdOpen = isClaimed && !isDone;
+    engine::Log::Info(
+        Format("isCollectedAd : {0} : {1}", Claims().IsAdCollected() ? "True" : "False", m_league->rankID));
     ClaimButton->SetInteractable(m_isReached);
     ClaimButton->Object().SetActive(!isClaimed);
     ClaimAdButton->Object().SetActive(isAdOpen);

@@ -182,11 +182,11 @@ void LootBoxViewModel::Reveal() {
 
 void LootBoxViewModel::ShowReward(const Models::ShopItemModel& entry) {
     Views::LootBoxView& view = View();
-    const std::string coin = LocalizationManager::GetLocalizationString("COIN");
     if (Model().rewardIsAlreadyUnlocked) {
         Model().rewardedCoinAmount = entry.cost;
         view.thumbnail->SetSprite(coinSprite);
-        view.topTextView->SetText(Format("{0} {1}", entry.cost, Upper(coin)));
+        view.topTextView->SetText(
+            Format("{0} {1}", entry.cost, Upper(LocalizationManager::GetLocalizationWordByWord("COIN"))));
         view.costText->SetText("");
         return;
     }
@@ -197,7 +197,7 @@ void LootBoxViewModel::ShowReward(const Models::ShopItemModel& entry) {
         view.costText->SetText("");
     } else {
         view.topTextView->SetText(title);
-        view.costText->SetText(Format("{0} {1}", entry.cost, coin));
+        view.costText->SetText(Format("{0} {1}", entry.cost, LocalizationManager::GetLocalizationString("COIN")));
     }
 }
 

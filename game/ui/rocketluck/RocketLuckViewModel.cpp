@@ -85,11 +85,12 @@ engine::Routine RocketLuckViewModel::Run() {
         View().Highlight(Model().CurrentStep());
         View().PlayTick(Model().CurrentStep());
         if (seconds == 0) break;
-        co_await engine::Seconds(seconds);
+        co_await engine::RealSeconds(seconds);
     }
     Tweens::PunchScale(*View().highLighters.at(Model().CurrentStep()), Vec3(kShakeStrength), kShakeSeconds,
-                       kShakeSwings);
-    co_await engine::Seconds(kShakeSeconds);
+                       kShakeSwings)
+        .Unscaled();
+    co_await engine::RealSeconds(kShakeSeconds);
     m_phase = Phase::Won;
     View().OpenWonPanel(GoldIcon(), Model().Prize());
 }
@@ -112,19 +113,20 @@ engine::Routine RocketLuckViewModel::DoubleAndPay() {
     const int coins = kVideoFactor * Model().Prize();
     const Ref<engine::Text> count = View().wonPanelCount;
     View().ShowPrizeButtons(false);
-    Tweens::Scale(count->Object(), Vec3(kDoublingScale), kDoublingSeconds);
-    co_await engine::Seconds(kDoublingSeconds);
+    Tweens::Scale(count->Object(), Vec3(kDoublingScale), kDoublingSeconds).Unscaled();
+    co_await engine::RealSeconds(kDoublingSeconds);
     count->SetText(std::to_string(coins));
-    Tweens::Scale(count->Object(), engine::kOne, kDoublingSeconds);
-    co_await engine::Seconds(kDoublingSeconds);
+    Tweens::Scale(count->Object(), engine::kOne, kDoublingSeconds).Unscaled();
+    co_await engine::RealSeconds(kDoublingSeconds);
     StartRoutine(Pay(coins));
 }
 
 engine::Routine RocketLuckViewModel::Pay(int coins) {
     View().ShowPrizeButtons(false);
     TopBar().Model().ShowMoney.SetValue(true);
-    // The prize is paid whole and at once; the coins that fly only show it arriving.
-    game::InventoryManager::AddCoin(coins);
+    // Each of the five coins that fly brings a fifth of the prize, cut to whole coins; all are paid at once, so that
+    // nothing is lost if the game stops while they fly.
+    game::InventoryManager::AddCoin(kThrows * (coins / kThrows));
     StartRoutine(WaitUtils::Execute(true, kClosingDelay, [this] { Close(); }));
     for (int index = 0; index < kThrows; ++index) {
         ThrowCoin(index);
@@ -136,8 +138,8 @@ void RocketLuckViewModel::ThrowCoin(int index) {
     SceneObject& icon = View().wonPanelIcon->Object();
     const Ref<SceneObject> coin = engine::Instantiate(icon, icon.Parent());
     const Vec3 counter = TopBar().View().moneyIndicator->Object().Position();
-    Tweens::Move(*coin, counter, kFlightSeconds);
-    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).OnComplete([this, coin, counter, index] {
+    Tweens::Move(*coin, counter, kFlightSeconds).Unscaled();
+    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).Unscaled().OnComplete([this, coin, counter, index] {
         game::InventoryManager::ShowBalance();
         game::UIEffects::Instance()->Shine(counter, kShineSize, kShineSeconds, kShineDegrees);
         View().PlayTick(index);

@@ -6,7 +6,8 @@
 
 namespace ViewModels {
 
-/// The luck wheel: one spin and one payment for each opening, after which it closes by itself.
+/// The luck wheel: one spin and one payment for each opening, after which it closes by itself. It runs in real time,
+/// as it may open over a popup that pauses the game.
 class RocketLuckViewModel : public Vessmer::Core::ViewModel<Views::RocketLuckView, Models::RocketLuckModel> {
 protected:
     void Bind() override;

@@ -183,8 +183,15 @@ void ShopModel::UnlockItemAfterWatch(const ShopItemModel& selectedItem, const Sh
     if (link != itemList.end()) engine::Log::Info("ITEM LOCK SELECT " + link->itemId);
 }
 
-void ShopModel::NextlockedItem(const LockShopItemwAdsModel* lockitem, ShopManager::Chain& itemList) {
-    if (lockitem) ShopManager::NextlockedItem(lockitem->itemId, itemList);
+void ShopModel::NextlockedItem(LockShopItemwAdsModel* lockitem, ShopManager::Chain& itemList) {
+    if (!lockitem) return;
+    lockitem->isUnlockable = false;
+    lockitem->isUnlocked = true;
+    const auto namesake = std::ranges::find(itemList, lockitem->itemId, &LockShopItemwAdsModel::itemId);
+    const auto next = namesake == itemList.end() ? itemList.begin() : std::next(namesake);
+    if (next == itemList.end()) return;
+    next->isUnlockable = true;
+    next->unlockAdCount = lockitem->unlockAdCount + 1;
 }
 
 void ShopModel::Close() {

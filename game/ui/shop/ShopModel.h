@@ -17,6 +17,8 @@ public:
         game::ShopManager::Entries items;
         std::string selectedItemId;
 
+        /// Equal pages hold the same catalogue entries, in focus on the same one. Entries are shared, so only the same
+        /// tab gives the same entries: a page of another tab notifies, unless both tabs are empty and show nothing.
         bool operator==(const ShopPageState& other) const {
             return items == other.items && selectedItemId == other.selectedItemId;
         }
@@ -52,7 +54,9 @@ public:
     void UnlockLockItemWithAd();
     /// Only reports the link of the chain that the entry stands for.
     static void UnlockItemAfterWatch(const ShopItemModel& selectedItem, const game::ShopManager::Chain& itemList);
-    static void NextlockedItem(const LockShopItemwAdsModel* lockitem, game::ShopManager::Chain& itemList);
+    /// Marks that link unlocked and offers the one after its namesake in the chain, for one video more; with no
+    /// namesake, the chain's first link is offered.
+    static void NextlockedItem(LockShopItemwAdsModel* lockitem, game::ShopManager::Chain& itemList);
     void Close();
 
     /// Plays that gesture of the store character when it stands idle.

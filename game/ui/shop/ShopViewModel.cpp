@@ -269,12 +269,12 @@ void ShopViewModel::ShowPrice(const ShopItemModel& entry) {
         case Models::Type::adItem:
             view.moneyImageDisplay->SetSprite(inGameMoneyTexture);
             view.unlockRewardButton->Object().SetActive(true);
-            view.moneyTextDisplay->SetText(Format("{0:n0}", entry.cost));
+            view.moneyTextDisplay->SetText(Format("{0}", entry.cost));
             break;
         case Models::Type::gameItem:
             view.unlockRewardButton->Object().SetActive(false);
             view.moneyImageDisplay->SetSprite(inGameMoneyTexture);
-            view.moneyTextDisplay->SetText(Format("{0:n0}", entry.cost));
+            view.moneyTextDisplay->SetText(Format("{0}", entry.cost));
             break;
     }
     view.moneyTextDisplay->SetColor(affordable || entry.item->itemType == Models::Type::purchaseItem

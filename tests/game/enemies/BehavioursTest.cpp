@@ -2,6 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/drawables/Renderer.h"
+#include "game/combat/hazards/FallingObstacles.h"
 #include "game/combat/hazards/FollowThePath.h"
 #include "game/combat/weapons/GunRecoil.h"
 #include "game/enemies/behaviours/SceneBehaviours.h"
@@ -117,6 +118,20 @@ TEST_F(BehavioursTest, AFollowerStopsAtAWaypointOffItsPlane) {
     EXPECT_THAT(follower->Object().Position(), IsNear(Vec3(2, 1, 0), 0.1f));
     RunFor(5);
     EXPECT_EQ(follower->Object().Position(), Vec3(3, 3, 0));
+}
+
+TEST_F(BehavioursTest, AnObstacleHangsUntilItIsReleasedAndOneWithoutABodyIsHarmless) {
+    const int errors = engine::ErrorBoundary::Count();
+    SceneObject& rock = Build(R"({"position": [0, 10, 0], "components": {"Rigidbody": {"isKinematic": false},
+        "SphereCollider": {}, "FallingObstacles": {"fallingBody": "."}}})");
+    const auto bare = Build(R"({"components": {"FallingObstacles": {}}})").GetComponent<FallingObstacles>();
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(rock.Position().y, 10);
+    rock.GetComponent<FallingObstacles>()->TakeDamage();
+    bare->TakeDamage();
+    RunFor(0.5f);
+    EXPECT_LT(rock.Position().y, 9);
+    EXPECT_EQ(engine::ErrorBoundary::Count(), errors);
 }
 
 TEST_F(BehavioursTest, ARecoilKicksItsModelBackAndSettles) {

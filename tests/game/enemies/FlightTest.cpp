@@ -1,5 +1,9 @@
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
 #include "game/enemies/flight/DemoCameras.h"
 #include "game/enemies/flight/FlightAI.h"
 #include "game/enemies/flight/FlightProjectiles.h"
@@ -53,6 +57,74 @@ TEST_F(FlightTest, TheWaypointAdvanceTakesThoseWithinReachButGoesRoundTheChainOn
     EXPECT_EQ(inside.Waypoint.currentWaypoint, 0);
 }
 
+TEST_F(FlightTest, APatrolTurnsToCombatByItsKindItsAmmunitionTheRangeAndTheAngle) {
+    struct Case {
+        const char* type;
+        const char* slot;
+        Vec3 target;
+        FlightAI::Mode mode;
+    };
+    using Mode = FlightAI::Mode;
+    const Case cases[] = {
+        {"JetFigther", "Gun", {0, 50, 100}, Mode::Waypoint},  // the gun needs it nearer than the inner range
+        {"JetFigther", "Gun", {0, 50, 50}, Mode::Combat},
+        {"JetFigther", "Missiles", {0, 50, 700}, Mode::Combat},
+        {"Helicopter", "Gun", {0, 50, 600}, Mode::Combat},
+        {"Helicopter", "Gun", {0, 50, 800}, Mode::Waypoint},  // beyond the outer range
+        {"Helicopter", "Bombs", {0, 50, 300}, Mode::Combat},
+        {"Helicopter", "Bombs", {300, 50, 300}, Mode::Waypoint},  // 45 degrees off its nose
+    };
+    for (const Case& test : cases) {
+        const std::string rack = std::string(test.slot) == "Gun" ? "Gun" : "Missile";
+        SceneObject& vehicle = Build(Format(R"({{"position": [0, 50, 0], "children": [
+            {{"name": "Slot", "components": {{"IWeapon": {{"type": "{2}", "BulletOut": ["Rail"]}}}},
+              "children": [{{"name": "Rail"}}]}}],
+            "components": {{"Rigidbody": {{}}, "FlightAI": {{"type": "{0}", "weapons": {{"{1}": "Slot"}}}}}}}})",
+                                            test.type, test.slot, rack));
+        const FlightAI& flight = *vehicle.GetComponent<FlightAI>();
+        RunFrames(1);
+        ASSERT_EQ(flight.AirInfo.mode, Mode::Waypoint);
+        SceneObject& target = Build(
+            Format(R"({{"tag": "Enemy", "position": [{0}, {1}, {2}]}})", test.target.x, test.target.y, test.target.z));
+        RunFrames(3);
+        EXPECT_EQ(flight.AirInfo.mode, test.mode)
+            << test.type << " with " << test.slot << " at " << test.target.x << ", " << test.target.z;
+        engine::DestroyImmediate(target);
+        engine::DestroyImmediate(vehicle);
+    }
+}
+
+TEST_F(FlightTest, AGroundedHelicopterWithATargetSpinsUpClimbsAndAttacksButWithoutOneStaysDown) {
+    using Mode = FlightAI::Mode;
+    SceneObject& mark = Build(R"({"name": "Mark", "tag": "Enemy", "position": [0, 30, 300]})");
+    FlightAI& helicopter =
+        *Build(R"({"position": [0, 0.5, 0], "children": [{"name": "Gun", "components": {"IWeapon": {}}}],
+        "components": {"Rigidbody": {}, "FlightAI": {"type": "Helicopter", "weapons": {"Gun": "Gun"}}}})")
+             .GetComponent<FlightAI>();
+    helicopter.TargetInfo.Target = mark;
+    RunFrames(2);
+    EXPECT_EQ(helicopter.AirInfo.mode, Mode::TakeOff);
+    EXPECT_TRUE(helicopter.Sensors.Gears);
+    RunFrames(100);
+    EXPECT_NEAR(helicopter.AirInfo.EngineForce, 10.1f, 0.3f) << "a tenth a frame";
+    EXPECT_FLOAT_EQ(helicopter.Object().Position().y, 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return helicopter.AirInfo.EngineForce > 30; }, 5));
+    RunFor(2);
+    EXPECT_NEAR(helicopter.Object().Position().y, 2.5f, 0.2f) << "a unit a second";
+    EXPECT_TRUE(RunUntil([&] { return !helicopter.Sensors.Gears; }, 10));
+    EXPECT_GT(helicopter.Object().Position().y, 10) << "its gear goes up above 10";
+    EXPECT_TRUE(RunUntil([&] { return helicopter.AirInfo.mode == Mode::Combat; }, 1));
+
+    // With nothing to hunt, each frame sends it back to its patrol before it can take off.
+    engine::DestroyImmediate(mark);
+    Build(R"({"tag": "Waypoint", "children": [{"position": [0, 20, 100]}]})");
+    FlightAI& idle = Aircraft(R"({"type": "Helicopter"})", {30, 0.5f, 0});
+    RunFor(3);
+    EXPECT_EQ(idle.AirInfo.mode, Mode::Waypoint);
+    EXPECT_FLOAT_EQ(idle.AirInfo.EngineForce, 0.1f);
+    EXPECT_FLOAT_EQ(idle.Object().Position().y, 0.5f);
+}
+
 TEST_F(FlightTest, LowFuelDropsTheTargetAndLandsWithoutPickingUpSpeedAgain) {
     Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
     FlightAI& jet = Aircraft(R"({"Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
@@ -103,6 +175,79 @@ TEST_F(FlightTest, ARackFiresOneRoundARailAndRefillsOnlyWhenItMayReload) {
         }
         for (const auto round : engine::FindAllWithTag("Round")) engine::DestroyImmediate(round);
         engine::DestroyImmediate(rack.Object());
+    }
+}
+
+TEST_F(FlightTest, AGroundBurstLandsFansItsRoundsAboutItsHeadingOnceAndRisesAgain) {
+    for (const bool withRound : {true, false}) {
+        IWeapon& burst = *Build(Format(R"({{"position": [0, 3, 0], "rotation": [0, 30, 0], "components": {{"IWeapon": {{
+            "numberOfBullets": 3, "angleBetweenBullets": 10, "floatHeight": 3{0}}}}}}})",
+                                       withRound ? R"(, "Bullet": {"tag": "Spark"})" : ""))
+                              .GetComponent<IWeapon>();
+        // Called once a frame; false when `done` took longer than `frames`.
+        const auto flareUntil = [&](auto done, int frames) {
+            for (int frame = 0; frame < frames && !done(); ++frame) {
+                burst.Flare();
+                RunFrames(1);
+            }
+            return done();
+        };
+        // It sinks at five times its height a second, at 48 frames a second.
+        EXPECT_TRUE(flareUntil([&] { return burst.Object().Position().y == 0; }, 11));
+        EXPECT_TRUE(burst.landed);
+        EXPECT_TRUE(burst.usedSpecial) << "with a round: " << withRound;
+        std::vector<float> headings;
+        for (const auto spark : engine::FindAllWithTag("Spark")) {
+            headings.push_back(std::round(spark->EulerAngles().y));
+            EXPECT_FLOAT_EQ(spark->Position().y, 0.5f);
+        }
+        std::ranges::sort(headings);
+        const std::vector<float> fan = withRound ? std::vector<float>{20, 30, 40} : std::vector<float>{};
+        EXPECT_EQ(headings, fan);
+
+        EXPECT_TRUE(flareUntil([&] { return burst.Object().Position().y > 1; }, 12));
+        EXPECT_EQ(std::ssize(engine::FindAllWithTag("Spark")), withRound ? 3 : 0) << "one fan a landing";
+        EXPECT_TRUE(flareUntil([&] { return !burst.landed; }, 16));
+        EXPECT_FALSE(burst.usedSpecial);
+        EXPECT_EQ(burst.attackCount, 0);
+        for (const auto spark : engine::FindAllWithTag("Spark")) engine::DestroyImmediate(spark);
+        engine::DestroyImmediate(burst.Object());
+    }
+}
+
+TEST_F(FlightTest, ASeekerMarksItsLockWithItsTextureAndTheTargetsNameAndDistance) {
+    const auto camera = Build(R"({"tag": "MainCamera", "components": {"Camera": {}}})").GetComponent<engine::Camera>();
+    Build(R"({"name": "Drone", "tag": "Enemy", "position": [0, 3, 12]})");
+    Build(R"({"components": {"IWeaponLauncher": {"OnActive": true, "Seeker": true, "TimeToLock": 0.1,
+        "TargetLockedTexture": "Sprites/UI/Ring"}}})");
+    RunFor(0.3f);
+    engine::Batch2D batch;
+    engine::Overlay::Collect(batch);
+    const Vec2 centre(camera->WorldToScreenPoint({0, 3, 12}));
+    ASSERT_GT(centre.y, engine::Screen::Height() / 2 + 50) << "above the middle";
+    std::vector<Vec2> marker;
+    std::vector<Vec2> label;
+    for (const engine::Batch2D::Run& run : batch.Runs()) {
+        for (std::uint32_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
+            const engine::Vertex2D& vertex = batch.Vertices()[batch.Indices()[index]];
+            if (run.paint.texture && !run.paint.distanceEdge) marker.push_back(vertex.position);
+            if (run.paint.distanceEdge && vertex.color == Color{1, 0, 0, 1}) label.push_back(vertex.position);
+        }
+    }
+    ASSERT_FALSE(marker.empty());
+    const auto middle = [](const std::vector<Vec2>& points) {
+        Vec2 sum{0};
+        for (const Vec2& point : points) sum += point;
+        return sum / static_cast<float>(points.size());
+    };
+    EXPECT_THAT(Vec3(middle(marker), 0), IsNear(Vec3(centre, 0), 1.0f)) << "centred on the target";
+    // "Drone 12m." in red (12.4 m away), from 40 pixels right of it, below its height.
+    EXPECT_EQ(label.size(), 9u * 6) << "a quad for each of its nine marks";
+    for (const Vec2& point : label) {
+        EXPECT_GT(point.x, centre.x + 36);
+        EXPECT_LT(point.x, centre.x + 240);
+        EXPECT_LE(point.y, centre.y + 1);
+        EXPECT_GT(point.y, centre.y - 30);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/progress/RocketLuckManager.h"
 #include "game/flow/progress/Saved.h"
+#include "game/ui/dailyreward/DailyRewardModel.h"
 #include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeagueClaims.h"
 #include "game/ui/league/LeagueTable.h"
@@ -11,6 +12,7 @@
 #include "game/ui/missions/MissionTrack.h"
 #include "game/ui/rocketluck/RocketLuckModel.h"
 #include "game/ui/rocketluck/RocketLuckView.h"
+#include "game/ui/shop/ShopModel.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace tests {
@@ -144,16 +146,18 @@ TEST_F(MetaRulesTest, TheWheelsPrizesGrowEveryTenLevelsAndItSpinsByItselfOncePer
     } levels[] = {
         {0, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
         {9, 0.8f, {40, 120, 400, 200, 800, 240, 120, 320}},
-        {10, 1.000002f, {50, 150, 500, 250, 1000, 300, 150, 400}},
-        {20, 1.200004f, {60, 180, 600, 300, 1200, 360, 180, 480}},
-        {100, 2.80002f, {140, 420, 1400, 700, 2800, 840, 420, 1120}},
+        {10, 1.00000203f, {50, 150, 500, 250, 1000, 300, 150, 400}},
+        {20, 1.20000398f, {60, 180, 600, 300, 1200, 360, 180, 480}},
+        {100, 2.80001998f, {140, 420, 1400, 700, 2800, 840, 420, 1120}},
+        {130, 3.40002608f, {170, 510, 1700, 850, 3400, 1020, 510, 1360}},
     };
     game::RocketLuckManager& luck = *game::RocketLuckManager::Instance();
     for (const auto& each : levels) {
         SCOPED_TRACE(each.level);
         Managers::GameManager::SetLastCompletedLevel(each.level);
         luck.OpenRocketLuck();
-        EXPECT_FLOAT_EQ(luck.LuckMultiplier, each.multiplier);
+        // To the last bit, as the prizes have always been worked out: doubled steps divided, then the first added.
+        EXPECT_EQ(luck.LuckMultiplier, each.multiplier);
         Models::RocketLuckModel wheel;
         wheel.GenerateRewards(luck.LuckMultiplier);
         EXPECT_EQ(wheel.rewardCounts, each.prizes);
@@ -233,6 +237,77 @@ TEST_F(MetaRulesTest, AKeptMissionStepsOnWithoutCarryingTheSurplusAndNeverLeaves
     mission.currentStep = 0;
     keeper.Load();
     EXPECT_EQ(mission.currentStep, 2) << "the saved step comes back";
+}
+
+TEST_F(MetaRulesTest, AnUnlockedLinkOffersTheOneAfterItsNamesakeForOneVideoMore) {
+    /// A letter for each link, unlocked, offered or locked, then the videos that each asks for.
+    const auto states = [](const game::ShopManager::Chain& links) {
+        std::string shown;
+        for (const auto& link : links) shown += link.isUnlocked ? 'u' : link.isUnlockable ? 'o' : '-';
+        for (const auto& link : links) shown += std::to_string(link.unlockAdCount);
+        return shown;
+    };
+    const struct {
+        const char* id;
+        bool inChain;
+        int videos;
+        const char* after;
+    } cases[] = {
+        {"link0", true, 2, "uo-231"},
+        {"link1", false, 1, "--o112"},
+        {"link2", false, 4, "---111"},
+        {"elsewhere", false, 4, "o--511"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        game::ShopManager::Chain links(3);
+        for (std::size_t index = 0; index < links.size(); ++index) links[index].itemId = Format("link{0}", index);
+        Models::LockShopItemwAdsModel apart{.itemId = each.id};
+        Models::LockShopItemwAdsModel& unlocked = each.inChain ? links.front() : apart;
+        unlocked.unlockAdCount = each.videos;
+        Models::ShopModel::NextlockedItem(&unlocked, links);
+        EXPECT_EQ(states(links), each.after);
+        EXPECT_TRUE(unlocked.isUnlocked);
+        EXPECT_FALSE(unlocked.isUnlockable);
+    }
+}
+
+TEST_F(MetaRulesTest, TheDailyCycleCountsWhole24HourSpansAndStartsOverAfterAWeekOrAMissedDay) {
+    const struct {
+        const char* when;
+        std::optional<double> hoursSinceFirst;  // none: the cycle has not begun
+        double hoursSinceLast;
+        int day;
+        bool taken;
+    } launches[] = {
+        {"the first launch", std::nullopt, 0, 1, true},
+        {"later on the first day", 20, 20, 1, true},
+        {"23 hours on, though the date has changed", 23, 23, 1, true},
+        {"30 hours on: a new day", 30, 30, 2, false},
+        {"the seventh day", 6 * 24 + 2, 2, 7, true},
+        {"the eighth day starts over", 7 * 24 + 1, 1, 1, false},
+        {"a day missed starts over", 72, 49, 1, false},
+        {"a clock set back before the cycle", -30, -30, 0, true},
+    };
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(launch.when);
+        const engine::DateTime now = engine::DateTime::Now();
+        PlayerData::IsFirstDay.Set(!launch.hoursSinceFirst);
+        PlayerData::FirstPlayDate.Set(PlayerData::EncodeDate(now.AddHours(-launch.hoursSinceFirst.value_or(0))));
+        PlayerData::LastPlayDate.Set(PlayerData::EncodeDate(now.AddHours(-launch.hoursSinceLast)));
+        PlayerData::IsTodayRewardTaken.Set(true);
+        const Models::DailyRewardModel cycle;
+        EXPECT_EQ(cycle.PlayedDay(), launch.day);
+        EXPECT_EQ(PlayerData::IsTodayRewardTaken(), launch.taken);
+        EXPECT_EQ(cycle.CanTake(), launch.day >= 1 && !launch.taken);
+        EXPECT_FALSE(PlayerData::IsFirstDay());
+    }
+
+    PlayerData::LastPlayDate.Set("not a date");
+    const Models::DailyRewardModel unreadable;
+    EXPECT_EQ(unreadable.PlayedDay(), 1);
+    EXPECT_FALSE(unreadable.CanTake()) << "a day whose gift was taken is not given again";
+    EXPECT_TRUE(PlayerData::DecodeDate(PlayerData::LastPlayDate())) << "the cycle starts again from now";
 }
 
 }  // namespace

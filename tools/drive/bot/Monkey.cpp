@@ -1,5 +1,6 @@
 #include "tools/drive/bot/Monkey.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "platform/device/Reachability.h"
 #include "tools/drive/UiSurvey.h"
@@ -19,8 +20,9 @@ public:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {35, &Monkey::TapButton}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag}, {15, &Monkey::Shoot},
-            {17, &Monkey::Wait},      {4, &Monkey::PressBack},    {2, &Monkey::Leave}, {2, &Monkey::SwitchNetwork}};
+            {30, &Monkey::TapButton},    {5, &Monkey::TapTwoButtons}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
+            {15, &Monkey::Shoot},        {16, &Monkey::Wait},         {4, &Monkey::PressBack},    {2, &Monkey::Leave},
+            {2, &Monkey::SwitchNetwork}, {1, &Monkey::JumpClock}};
         int draw = m_random.Range(0, 100);
         for (const Habit& habit : kHabits) {
             draw -= habit.weight;
@@ -53,6 +55,18 @@ private:
         buttons.empty() ? Wait() : Tap(AnyOf(buttons).area.Center());
     }
 
+    /// One after the other, as fast as the pointer goes: the second often beats what the first opens to the screen.
+    void TapTwoButtons() {
+        const std::vector<ReachableButton> buttons = ReachableButtons();
+        if (buttons.empty()) return Wait();
+        const Vec2 first = AnyOf(buttons).area.Center();
+        const Vec2 second = AnyOf(buttons).area.Center();
+        for (const Vec2& point : {first, second}) {
+            m_driver.PointerDown(point);
+            m_driver.PointerUp();
+        }
+    }
+
     void Drag() {
         const Vec2 from = AnyPoint();
         const Vec2 to = AnyPoint();
@@ -76,6 +90,13 @@ private:
         engine::Application::SetFocused(false);
         Wait();
         engine::Application::SetFocused(true);
+    }
+
+    /// As a player who sets the device's clock, either way, by up to two days.
+    void JumpClock() {
+        constexpr float kLongestJump = 2 * 24 * 3600;
+        engine::Clock::Instance().ShiftWallTime(
+            engine::TimeSpan::FromSeconds(m_random.Range(-kLongestJump, kLongestJump)));
     }
 
     void SwitchNetwork() {

@@ -1,0 +1,136 @@
+// Walks every level's path, the space behind its covers and the place of the last blast's camera with real physics,
+// as the level stands when it opens.
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/avatar/Cover.h"
+#include "game/enemies/covers/WPBehaviour.h"
+#include "game/enemies/soldiers/DamageManager.h"
+#include "game/enemies/waves/EnemySpawner.h"
+#include "game/flow/levels/EnemyController.h"
+#include "game/flow/levels/LevelBehaviour.h"
+#include "game/flow/levels/LevelManager.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using engine::Physics;
+using Move = game::Cover::AnimationType;
+
+/// The avatar's body, above the knees and up to the shoulders, as spheres moved along the walk, which may go up stairs.
+constexpr std::array kBodyHeights{0.9f, 1.5f};
+constexpr float kBodyRadius = 0.25f;
+/// The moves in which the avatar keeps to the ground; in the others he clears what is low.
+const std::set kGroundMoves{Move::Stop,      Move::Idle,        Move::Walk,       Move::Run,
+                            Move::UpStairs,  Move::CrouchWalk,  Move::SlowWalk,   Move::BalanceWalk,
+                            Move::ProneWalk, Move::StopLooking, Move::StopCrouch, Move::StopProne};
+/// The cover's camera stands this far behind the avatar, away from the wave, and this high above his feet.
+constexpr float kCameraDistance = 7;
+constexpr float kCameraHeight = 3.2f;
+constexpr float kHeadHeight = 1.6f;
+/// The finishing blast's camera starts this far back towards the cover, to the right and above the impact.
+constexpr float kHitCameraDistance = 21;
+constexpr Vec3 kHitCameraOffset{5, 4.5f, 0};
+constexpr float kCameraRadius = 0.5f;
+
+/// What stands in the way: not the ground, a soldier, a vehicle or whatever else falls before the avatar passes, or the
+/// avatar. A loose prop counts, as the rifle leaves it standing.
+bool IsFixture(const engine::Collider& collider) {
+    const SceneObject& object = collider.Object();
+    return !collider.IsTrigger() && !object.GetComponentInParent<engine::TerrainCollider>() &&
+           !object.GetComponentInParent<game::Cover>() && !object.GetComponentInParent<game::DamageManager>();
+}
+
+std::optional<std::string> FirstFixtureBetween(Vec3 from, Vec3 to, float radius) {
+    const Vec3 along = to - from;
+    for (const engine::RaycastHit& hit : Physics::SphereCastAll({from, along}, radius, glm::length(along),
+                                                                Physics::kDefaultRayMask, engine::Triggers::Ignore)) {
+        if (IsFixture(*hit.collider)) return Format("{0}, {1:F1} on", hit.collider->Object().Path(), hit.distance);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstFixtureAround(Vec3 point, float radius) {
+    for (const Ref<engine::Collider> collider : Physics::OverlapSphere(point, radius, {}, engine::Triggers::Ignore)) {
+        if (IsFixture(*collider)) return collider->Object().Path();
+    }
+    return std::nullopt;
+}
+
+class LevelLayoutTest : public tests::GameTest {
+protected:
+    static SceneObject& Level() { return Managers::LevelManager::Instance()->CurrentLevel->Object(); }
+
+    /// The waves that each stopping cover is fought against: a hostage's wave keeps the avatar for the next.
+    static std::vector<Ref<SceneObject>> WavesOfCovers() {
+        std::vector<Ref<SceneObject>> waves;
+        bool staysInCover = false;
+        for (const Ref<SceneObject> wave :
+             Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
+            const auto own = wave->GetComponent<game::EnemySpawner>();
+            if (!std::exchange(staysInCover, own && own->HoldsAlly())) waves.push_back(wave);
+        }
+        return waves;
+    }
+
+    static void ExpectClearWalk(std::span<SceneObject* const> waypoints) {
+        for (size_t index = 1; index < waypoints.size(); ++index) {
+            const auto& from = *waypoints[index - 1]->GetComponent<game::Cover>();
+            const bool leaps = !kGroundMoves.contains(from.CoverStop ? from.StartAnimaton : from.IntermediateAnimation);
+            for (const float height : leaps ? std::span(kBodyHeights).last(1) : std::span(kBodyHeights)) {
+                const Vec3 up(0, height, 0);
+                const auto wall = FirstFixtureBetween(waypoints[index - 1]->Position() + up,
+                                                      waypoints[index]->Position() + up, kBodyRadius);
+                EXPECT_FALSE(wall) << "the walk to " << waypoints[index]->Path() << " passes through " << *wall;
+            }
+        }
+    }
+
+    static void ExpectClearCoverViews(std::span<SceneObject* const> waypoints) {
+        const std::vector<Ref<SceneObject>> waves = WavesOfCovers();
+        size_t stop = 0;
+        for (const SceneObject* waypoint : waypoints) {
+            if (!waypoint->GetComponent<game::Cover>()->CoverStop || stop >= waves.size()) continue;
+            Vec3 away = waypoint->Position() - waves[stop++]->Position();
+            away.y = 0;
+            const Vec3 head = waypoint->Position() + Vec3(0, kHeadHeight, 0);
+            const Vec3 camera =
+                waypoint->Position() + glm::normalize(away) * kCameraDistance + Vec3(0, kCameraHeight, 0);
+            const auto wall = FirstFixtureBetween(head, camera, kBodyRadius);
+            EXPECT_FALSE(wall) << "the cover view of " << waypoint->Path() << " is blocked by " << *wall;
+        }
+    }
+
+    /// Any soldier of the last wave may fall to the level's last rocket, which is watched from beside its path.
+    static void ExpectClearHitCameras(const SceneObject& lastCover) {
+        const Vec3 eye = lastCover.Position() + Vec3(0, kHeadHeight, 0);
+        const Ref<SceneObject> lastWave = WavesOfCovers().back();
+        for (const auto spawner : lastWave->GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
+            if (!spawner->EnemyTemplate) continue;
+            const Vec3 impact = spawner->Object().Position() + Vec3(0, 1, 0);
+            const Vec3 ahead = glm::normalize(impact - eye);
+            const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), ahead));
+            const Vec3 camera =
+                impact - ahead * kHitCameraDistance + right * kHitCameraOffset.x + Vec3(0, kHitCameraOffset.y, 0);
+            const auto wall = FirstFixtureAround(camera, kCameraRadius);
+            EXPECT_FALSE(wall) << "the last blast on " << spawner->Object().Path() << " is watched from inside "
+                               << *wall;
+        }
+    }
+};
+
+TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFrom) {
+    Launch();
+    const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
+    const auto overrides = m_options.settings.assets.overrides;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        m_options.settings.assets.overrides = overrides;
+        PlayLevel(name);
+        const auto path = Level().GetComponentInChildren<game::WPBehaviour>();
+        ExpectClearWalk(path->Object().Children());
+        ExpectClearCoverViews(path->Object().Children());
+        ExpectClearHitCameras(*path->Object().Children().back());
+    }
+}
+
+}  // namespace
