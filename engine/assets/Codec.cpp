@@ -128,31 +128,31 @@ const ValueList& detail::ExpectList(const Value& value, std::size_t size, const 
 }
 
 template <detail::BuiltIn T>
-void Codec<T>::Load(T& target, const Value& value, const LoadContext& context) {
+void detail::BuiltInCodec<T>::Load(T& target, const Value& value, const LoadContext& context) {
     Read(target, value, context);
 }
 
 template <detail::BuiltIn T>
-Value Codec<T>::Save(const T& source) {
+Value detail::BuiltInCodec<T>::Save(const T& source) {
     return Write(source);
 }
 
-template struct Codec<bool>;
-template struct Codec<std::int32_t>;
-template struct Codec<std::int64_t>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Value>;
-template struct Codec<ValueMap>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Quat>;
-template struct Codec<Color>;
-template struct Codec<Rect>;
-template struct Codec<LayerMask>;
-template struct Codec<DateTime>;
-template struct Codec<TimeSpan>;
+template struct detail::BuiltInCodec<bool>;
+template struct detail::BuiltInCodec<std::int32_t>;
+template struct detail::BuiltInCodec<std::int64_t>;
+template struct detail::BuiltInCodec<float>;
+template struct detail::BuiltInCodec<double>;
+template struct detail::BuiltInCodec<std::string>;
+template struct detail::BuiltInCodec<Value>;
+template struct detail::BuiltInCodec<ValueMap>;
+template struct detail::BuiltInCodec<Vec2>;
+template struct detail::BuiltInCodec<Vec3>;
+template struct detail::BuiltInCodec<Vec4>;
+template struct detail::BuiltInCodec<Quat>;
+template struct detail::BuiltInCodec<Color>;
+template struct detail::BuiltInCodec<Rect>;
+template struct detail::BuiltInCodec<LayerMask>;
+template struct detail::BuiltInCodec<DateTime>;
+template struct detail::BuiltInCodec<TimeSpan>;
 
 }  // namespace engine

@@ -105,13 +105,19 @@ concept BuiltIn = OneOf<T, bool, std::int32_t, std::int64_t, float, double, std:
                         Vec4, Quat, Color, Rect, LayerMask, DateTime, TimeSpan>;
 }  // namespace detail
 
-/// Vectors are [x, y, z], or one number for all; a rotation is its Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or
-/// [r, g, b, a]; a rectangle is [x, y, width, height]; date-times and time spans are text.
-template <detail::BuiltIn T>
-struct Codec<T> {
+namespace detail {
+/// Defined once, in the library, for each built-in type.
+template <BuiltIn T>
+struct BuiltInCodec {
     static void Load(T& target, const Value& value, const LoadContext& context);
     static Value Save(const T& source);
 };
+}  // namespace detail
+
+/// Vectors are [x, y, z], or one number for all; a rotation is its Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or
+/// [r, g, b, a]; a rectangle is [x, y, width, height]; date-times and time spans are text.
+template <detail::BuiltIn T>
+struct Codec<T> : detail::BuiltInCodec<T> {};
 
 /// An enumerator's name or number.
 template <class E>

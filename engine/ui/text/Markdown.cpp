@@ -6,6 +6,12 @@
 #include <fmt/format.h>
 #include <md4c.h>
 
+#include <optional>
+#include <ranges>
+#include <utility>
+#include <variant>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -32,61 +38,22 @@ std::string AddressOf(const MD_ATTRIBUTE& href) {
     return ReplaceAll(ReplaceAll(ReplaceAll({href.text, href.size}, "<", "%3C"), ">", "%3E"), "&amp;", "&");
 }
 
-/// Follows the parser's walk of the document. Whatever is entered names what is to be written on leaving it.
+/// Follows the parser's walk of the document. Whatever is entered names what is to be written on leaving it. The parser
+/// may leave what it never entered, or not leave what it did: a leave closes the innermost open block or span of its
+/// kind and whatever is open inside that, a leave of nothing open is passed over, and what is open at the end is
+/// closed then.
 class RichTextWriter {
 public:
-    std::string Take() { return std::move(m_text); }
-
-    void EnterBlock(MD_BLOCKTYPE type, const void* detail) {
-        switch (type) {
-            case MD_BLOCK_H: EnterHeading(static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level); break;
-            case MD_BLOCK_UL: EnterList(std::nullopt); break;
-            case MD_BLOCK_OL: EnterList(static_cast<const MD_BLOCK_OL_DETAIL*>(detail)->start); break;
-            case MD_BLOCK_LI: EnterItem(); break;
-            case MD_BLOCK_QUOTE:
-            case MD_BLOCK_CODE:
-                StartParagraph();
-                Enter(Indent(m_lists.size() + 1) + std::string(kAsideColor), "</color></indent>");
-                break;
-            case MD_BLOCK_P:
-            case MD_BLOCK_HR:
-            case MD_BLOCK_TABLE:
-                StartParagraph();
-                Enter("", "");
-                break;
-            case MD_BLOCK_TR:
-                StartLine();
-                Enter("", "");
-                break;
-            case MD_BLOCK_TH: Enter("<b>", "</b>    "); break;
-            case MD_BLOCK_TD: Enter("", "    "); break;
-            default: Enter("", "");
-        }
+    std::string Take() {
+        while (!m_open.empty()) Close();
+        return std::move(m_text);
     }
 
-    void LeaveBlock(MD_BLOCKTYPE type) {
-        if (type == MD_BLOCK_UL || type == MD_BLOCK_OL) m_lists.pop_back();
-        Leave();
-    }
+    void EnterBlock(MD_BLOCKTYPE type, const void* detail) { m_open.push_back({type, OpenBlock(type, detail)}); }
+    void LeaveBlock(MD_BLOCKTYPE type) { CloseDownTo(type); }
 
-    void EnterSpan(MD_SPANTYPE type, const void* detail) {
-        switch (type) {
-            case MD_SPAN_STRONG: Enter("<b>", "</b>"); break;
-            case MD_SPAN_EM: Enter("<i>", "</i>"); break;
-            case MD_SPAN_CODE: Enter(kAsideColor, "</color>"); break;
-            case MD_SPAN_A: {
-                const std::string address = AddressOf(static_cast<const MD_SPAN_A_DETAIL*>(detail)->href);
-                Enter(fmt::format("<link=\"{}\">{}<u>", address, kLinkColor), "</u></color></link>");
-                break;
-            }
-            default: Enter("", "");
-        }
-    }
-
-    void Leave() {
-        m_text += m_closers.back();
-        m_closers.pop_back();
-    }
+    void EnterSpan(MD_SPANTYPE type, const void* detail) { m_open.push_back({type, OpenSpan(type, detail)}); }
+    void LeaveSpan(MD_SPANTYPE type) { CloseDownTo(type); }
 
     void Write(MD_TEXTTYPE type, std::string_view text) {
         if (type == MD_TEXT_ENTITY) text = DecodeEntity(text);
@@ -97,32 +64,86 @@ public:
     }
 
 private:
+    using Kind = std::variant<MD_BLOCKTYPE, MD_SPANTYPE>;
+    struct Open {
+        Kind kind;
+        std::string_view closer;
+    };
+
     static std::string Indent(std::size_t depth) {
         return fmt::format("<indent={}%>", std::min<int>(static_cast<int>(depth), kDeepestIndent) * kIndentPercent);
     }
 
-    void Enter(std::string_view opener, std::string_view closer) {
+    /// Returns the closer.
+    std::string_view OpenBlock(MD_BLOCKTYPE type, const void* detail) {
+        switch (type) {
+            case MD_BLOCK_H: return OpenHeading(static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level);
+            case MD_BLOCK_UL: return OpenList(std::nullopt);
+            case MD_BLOCK_OL: return OpenList(static_cast<const MD_BLOCK_OL_DETAIL*>(detail)->start);
+            case MD_BLOCK_LI: return OpenItem();
+            case MD_BLOCK_QUOTE:
+            case MD_BLOCK_CODE:
+                StartParagraph();
+                return WriteOpener(Indent(m_lists.size() + 1) + std::string(kAsideColor), "</color></indent>");
+            case MD_BLOCK_P:
+            case MD_BLOCK_HR:
+            case MD_BLOCK_TABLE: StartParagraph(); return "";
+            case MD_BLOCK_TR: StartLine(); return "";
+            case MD_BLOCK_TH: return WriteOpener("<b>", "</b>    ");
+            case MD_BLOCK_TD: return "    ";
+            default: return "";
+        }
+    }
+
+    std::string_view OpenSpan(MD_SPANTYPE type, const void* detail) {
+        switch (type) {
+            case MD_SPAN_STRONG: return WriteOpener("<b>", "</b>");
+            case MD_SPAN_EM: return WriteOpener("<i>", "</i>");
+            case MD_SPAN_CODE: return WriteOpener(kAsideColor, "</color>");
+            case MD_SPAN_A: {
+                const std::string address = AddressOf(static_cast<const MD_SPAN_A_DETAIL*>(detail)->href);
+                return WriteOpener(fmt::format("<link=\"{}\">{}<u>", address, kLinkColor), "</u></color></link>");
+            }
+            default: return "";
+        }
+    }
+
+    std::string_view WriteOpener(std::string_view opener, std::string_view closer) {
         m_text += opener;
-        m_closers.push_back(closer);
+        return closer;
     }
 
-    void EnterHeading(unsigned level) {
+    std::string_view OpenHeading(unsigned level) {
         StartParagraph();
-        Enter(fmt::format("<size={}%>{}<b>", kHeadingPercent[level - 1], kHeadingColor), "</b></color></size>");
+        return WriteOpener(fmt::format("<size={}%>{}<b>", kHeadingPercent[level - 1], kHeadingColor),
+                           "</b></color></size>");
     }
 
-    void EnterList(std::optional<unsigned> firstNumber) {
+    std::string_view OpenList(std::optional<unsigned> firstNumber) {
         if (m_lists.empty()) StartParagraph();
         m_lists.push_back(firstNumber);
-        Enter("", "");
+        return "";
     }
 
-    void EnterItem() {
+    std::string_view OpenItem() {
         StartLine();
-        std::optional<unsigned>& number = m_lists.back();
-        m_text += number ? fmt::format("{}. ", (*number)++) : " • ";
+        std::optional<unsigned>* number = m_lists.empty() ? nullptr : &m_lists.back();
+        m_text += number && *number ? fmt::format("{}. ", (**number)++) : " • ";
         m_needsGap = false;
-        Enter(Indent(m_lists.size()), "</indent>");
+        return WriteOpener(Indent(m_lists.size()), "</indent>");
+    }
+
+    void CloseDownTo(Kind kind) {
+        const auto open = std::ranges::find(m_open | std::views::reverse, kind, &Open::kind);
+        if (open == m_open.rend()) return;
+        for (auto count = open - m_open.rbegin() + 1; count > 0; --count) Close();
+    }
+
+    void Close() {
+        const Kind kind = m_open.back().kind;
+        if (kind == Kind(MD_BLOCK_UL) || kind == Kind(MD_BLOCK_OL)) m_lists.pop_back();
+        m_text += m_open.back().closer;
+        m_open.pop_back();
     }
 
     void StartLine() {
@@ -135,7 +156,7 @@ private:
     }
 
     std::string m_text;
-    std::vector<std::string_view> m_closers;
+    std::vector<Open> m_open;
     /// For each open list, its next number if it counts.
     std::vector<std::optional<unsigned>> m_lists;
     bool m_isLineOpen = false;
@@ -154,7 +175,7 @@ std::string MarkdownToRichText(std::string_view markdown) {
         .enter_block = [](MD_BLOCKTYPE type, void* detail, void* to) { return Writer(to).EnterBlock(type, detail), 0; },
         .leave_block = [](MD_BLOCKTYPE type, void*, void* to) { return Writer(to).LeaveBlock(type), 0; },
         .enter_span = [](MD_SPANTYPE type, void* detail, void* to) { return Writer(to).EnterSpan(type, detail), 0; },
-        .leave_span = [](MD_SPANTYPE, void*, void* to) { return Writer(to).Leave(), 0; },
+        .leave_span = [](MD_SPANTYPE type, void*, void* to) { return Writer(to).LeaveSpan(type), 0; },
         .text =
             [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* to) {
                 return Writer(to).Write(type, {text, size}), 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/localization/Locale.h"
 #include "engine/ui/localization/StringTable.h"
+#include "engine/ui/text/Markdown.h"
 #include "engine/ui/text/TextLayout.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -31,6 +32,15 @@ TEST_F(TextTest, OnlyWellFormedPairedTagsVanish) {
         {"<noparse><b>x</b></noparse><noparse>", "<b>x</b><noparse>"},
     };
     for (const auto& [text, plain] : cases) EXPECT_EQ(TextLayout(text, {}, {900, 900}).PlainText(), plain);
+}
+
+TEST_F(TextTest, MarkdownPairsItsTagsWhereverTheParserEntersAndLeaves) {
+    // The parser leaves an emphasis here that it never entered.
+    const std::pair<std::string, std::string> cases[] = {
+        {"<\nr:*>*", " r:*"},
+    };
+    for (const auto& [markdown, plain] : cases)
+        EXPECT_EQ(TextLayout(MarkdownToRichText(markdown), {}, {900, 900}).PlainText(), plain) << markdown;
 }
 
 TEST_F(TextTest, WrapsAtBlanksAndShrinksBeforeItBreaksAWord) {
