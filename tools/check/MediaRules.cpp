@@ -10,6 +10,8 @@
 #include "game/flow/progress/LootBoxBehaviour.h"
 #include "tools/check/Rules.h"
 
+#include <set>
+
 namespace check {
 namespace {
 

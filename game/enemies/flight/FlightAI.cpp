@@ -493,33 +493,41 @@ bool FlightAI::shootTarget(Vec3 targetPos) {
     targetSet.attacking = true;
     const float height = AirInfo.height;
     const bool outOfBand = height < Settings.heightMin || height > Settings.heightMax;
-    const bool isStatic = TargetInfo.targetType == TargetType::Static;
-    const bool isDynamic = TargetInfo.targetType == TargetType::Dynamic;
-    const float change = Settings.SpeedRate * Time::FixedStep();
     if (type == Type::JetFigther) {
-        if (distance < targetSet.AttackRangeMin && height > Settings.heightMin) turnPositionChase();
-        if (isStatic && (distance < targetSet.AttackGndRangeMin || outOfBand)) turnPosition();
-        if (isDynamic && distance > targetSet.AttackRangeMin && outOfBand) turnPosition();
+        JetAttackTurns(distance, outOfBand);
     } else if (type == Type::Helicopter) {
-        if (distance < targetSet.AttackRangeMin && !FuelLow()) {
-            SetGravity(true);
-            if (isStatic && outOfBand) {
-                Settings.Speed -= change;
-                turnPosition();
-            }
-            if (isDynamic && outOfBand) {
-                Settings.Speed += change;
-                turnPosition();
-            }
-        } else if (Settings.Speed > 0 && !FuelLow()) {
-            Settings.Speed -= change;
-            SetGravity(false);
-            if (outOfBand) turnPositionDn();
-        } else {
-            Settings.Speed = 0;
-        }
+        HelicopterAttackMoves(distance, outOfBand);
     }
     return true;
+}
+
+void FlightAI::JetAttackTurns(float distance, bool outOfBand) {
+    const bool isStatic = TargetInfo.targetType == TargetType::Static;
+    const bool isDynamic = TargetInfo.targetType == TargetType::Dynamic;
+    if (distance < targetSet.AttackRangeMin && AirInfo.height > Settings.heightMin) turnPositionChase();
+    if (isStatic && (distance < targetSet.AttackGndRangeMin || outOfBand)) turnPosition();
+    if (isDynamic && distance > targetSet.AttackRangeMin && outOfBand) turnPosition();
+}
+
+void FlightAI::HelicopterAttackMoves(float distance, bool outOfBand) {
+    const float change = Settings.SpeedRate * Time::FixedStep();
+    if (distance < targetSet.AttackRangeMin && !FuelLow()) {
+        SetGravity(true);
+        if (outOfBand && TargetInfo.targetType == TargetType::Static) {
+            Settings.Speed -= change;
+            turnPosition();
+        }
+        if (outOfBand && TargetInfo.targetType == TargetType::Dynamic) {
+            Settings.Speed += change;
+            turnPosition();
+        }
+    } else if (Settings.Speed > 0 && !FuelLow()) {
+        Settings.Speed -= change;
+        SetGravity(false);
+        if (outOfBand) turnPositionDn();
+    } else {
+        Settings.Speed = 0;
+    }
 }
 
 namespace {

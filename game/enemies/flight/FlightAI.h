@@ -222,6 +222,8 @@ public:
     void TargetBehaviorCal();
     /// One frame of an attack run at that point.
     bool shootTarget(Vec3 targetPos);
+    void JetAttackTurns(float distance, bool outOfBand);
+    void HelicopterAttackMoves(float distance, bool outOfBand);
     void turnPosition();
     void turnPositionChase();
     void turnPositionDn();
