@@ -263,7 +263,8 @@ void main() {
 }
 )"};
 
-// Finds the direction of an edge from four diagonal samples and blurs along it.
+// Finds the direction of an edge from the four diagonal neighbours and blurs along it. The neighbours are read
+// unfiltered, which costs a software rasteriser a quarter of a filtered read.
 const ShaderSource kEdgeFilterShader{kFlatShared, kFlatVertex, R"(
 uniform sampler2D u_texture;
 out vec4 o_color;
@@ -272,9 +273,15 @@ vec3 Seen(vec2 pixels) {
     return textureLod(u_texture, v_uv + pixels * u_draw[1].xy, 0.0).rgb;
 }
 
+float Neighbour(ivec2 pixel, ivec2 offset) {
+    ivec2 last = ivec2(u_draw[0].xy) - 1;
+    return dot(texelFetch(u_texture, clamp(pixel + offset, ivec2(0), last), 0).rgb, kLuminance);
+}
+
 void main() {
-    float rising = dot(Seen(vec2(-0.5, 0.5)) - Seen(vec2(0.5, -0.5)), kLuminance);
-    float falling = dot(Seen(vec2(0.5, 0.5)) - Seen(vec2(-0.5, -0.5)), kLuminance);
+    ivec2 pixel = ivec2(v_uv * u_draw[0].xy);
+    float rising = 0.5 * (Neighbour(pixel, ivec2(-1, 1)) - Neighbour(pixel, ivec2(1, -1)));
+    float falling = 0.5 * (Neighbour(pixel, ivec2(1, 1)) - Neighbour(pixel, ivec2(-1, -1)));
     vec2 along = vec2(rising + falling, rising - falling);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3;
     o_color = vec4(0.5 * (Seen(along) + Seen(-along)), 1.0);
