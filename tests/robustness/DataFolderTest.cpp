@@ -2,11 +2,17 @@
 #include "tests/support/ScenarioTest.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <fstream>
+#include <memory>
 
 namespace tests {
 namespace {
@@ -34,8 +40,19 @@ bool EnterMountNamespace() {
     return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-/// A small file system of this process's own over a folder, which can be filled or made read-only.
-class SmallDisk {
+/// A data folder that can be filled or made read-only under the game, and the errors that the game then meets.
+class Disk {
+public:
+    virtual ~Disk() = default;
+    virtual void Fill() = 0;
+    virtual void MakeRoom() = 0;
+    virtual void MakeReadOnly() = 0;
+    virtual std::string FullError() const = 0;
+    virtual std::string ReadOnlyError() const = 0;
+};
+
+/// A small file system of this process's own over the folder: the disk as a phone's would fill or fail.
+class SmallDisk final : public Disk {
 public:
     explicit SmallDisk(fs::path folder) : m_folder(std::move(folder)) {
         constexpr auto kSize = "size=512k";
@@ -44,15 +61,15 @@ public:
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() { umount2(m_folder.c_str(), MNT_DETACH); }
+    ~SmallDisk() override { umount2(m_folder.c_str(), MNT_DETACH); }
 
-    void MakeReadOnly() const {
+    void MakeReadOnly() override {
         if (mount(nullptr, m_folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             throw std::runtime_error("cannot make the tmpfs read-only");
     }
 
     /// Writes a filler until there is no room left.
-    void Fill() const {
+    void Fill() override {
         const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const std::string block(4096, 'x');
         while (write(file, block.data(), block.size()) > 0) {
@@ -60,7 +77,9 @@ public:
         close(file);
     }
 
-    void MakeRoom() const { fs::remove(Filler()); }
+    void MakeRoom() override { fs::remove(Filler()); }
+    std::string FullError() const override { return "No space left on device"; }
+    std::string ReadOnlyError() const override { return "Read-only file system"; }
 
 private:
     fs::path Filler() const { return m_folder / "filler"; }
@@ -68,12 +87,77 @@ private:
     fs::path m_folder;
 };
 
+/// Where this process may have no mounts, the same folder held by what any process may do to itself: a file size
+/// limit of nought stands for a full disk, and taking away write permission, and root's right to pass over it, for a
+/// read-only one.
+class LimitedFolder final : public Disk {
+public:
+    explicit LimitedFolder(fs::path folder) : m_folder(std::move(folder)) {
+        fs::create_directories(m_folder);
+        getrlimit(RLIMIT_FSIZE, &m_sizeLimit);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of ending the process
+    }
+    LimitedFolder(const LimitedFolder&) = delete;
+    LimitedFolder& operator=(const LimitedFolder&) = delete;
+    ~LimitedFolder() override {
+        MakeRoom();
+        SetOverridingPermissions(true);
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+    void Fill() override {
+        rlimit none = m_sizeLimit;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+
+    void MakeRoom() override { setrlimit(RLIMIT_FSIZE, &m_sizeLimit); }
+
+    void MakeReadOnly() override {
+        const auto readOnly = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+            fs::permissions(entry.path(), readOnly, fs::perm_options::remove);
+        }
+        fs::permissions(m_folder, readOnly, fs::perm_options::remove);
+        SetOverridingPermissions(false);
+    }
+
+    std::string FullError() const override { return "File too large"; }
+    std::string ReadOnlyError() const override { return "Permission denied"; }
+
+private:
+    /// Root passes over file permissions by these capabilities; dropped from the effective set, they can come back.
+    static void SetOverridingPermissions(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        if (syscall(SYS_capget, &header, data.data()) != 0) return;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            const auto bit = 1U << (capability % 32);
+            auto& word = data[capability / 32];
+            if (!on) word.effective &= ~bit;
+            if (on && (word.permitted & bit)) word.effective |= bit;
+        }
+        syscall(SYS_capset, &header, data.data());
+    }
+
+    fs::path m_folder;
+    rlimit m_sizeLimit{};
+};
+
+std::unique_ptr<Disk> DiskOver(const fs::path& folder) {
+    if (EnterMountNamespace()) return std::make_unique<SmallDisk>(folder);
+    return std::make_unique<LimitedFolder>(folder);
+}
+
 /// The data folder on a disk that fills up or turns read-only under the game: it logs so, and play goes on.
 class DataFolderTest : public ScenarioTest {
 protected:
     void SetUp() override {
-        if (!EnterMountNamespace()) GTEST_SKIP() << "this system allows this process no mounts of its own";
-        m_disk.emplace(m_options.dataFolder);
+        m_disk = DiskOver(m_options.dataFolder);
         m_options.preferences.Set("LastPlayedLevel", 3);
         m_options.preferences.Set("DidArcherTutorial", 1);
     }
@@ -98,7 +182,7 @@ protected:
         return engine::TryParseJson(text).value_or(Value())[key];
     }
 
-    std::optional<SmallDisk> m_disk;
+    std::unique_ptr<Disk> m_disk;
 };
 
 TEST_F(DataFolderTest, AFullDiskIsLoggedAndTheSavesGoOnceThereIsRoom) {
@@ -106,7 +190,7 @@ TEST_F(DataFolderTest, AFullDiskIsLoggedAndTheSavesGoOnceThereIsRoom) {
     WinALevel();
     m_disk->Fill();
     WinALevel();
-    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr("No space left on device")));
+    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr(m_disk->FullError())));
     EXPECT_EQ(Saved("LastPlayedLevel"), Value(4)) << "the last save that had room";
 
     m_disk->MakeRoom();
@@ -125,14 +209,14 @@ TEST_F(DataFolderTest, AReadOnlyFolderKeepsWhatItHoldsAndPlayGoesOn) {
     EXPECT_EQ(State("level"), Value(5)) << "the saves still load";
     WinALevel();
     WinALevel();
-    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr("Read-only file system")));
+    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr(m_disk->ReadOnlyError())));
 }
 
 TEST_F(DataFolderTest, AFirstLaunchOnAReadOnlyFolderPlays) {
     m_disk->MakeReadOnly();
     Launch();
     WinALevel();
-    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr("Read-only file system")));
+    EXPECT_THAT(m_loggedErrors, Contains(HasSubstr(m_disk->ReadOnlyError())));
 }
 
 }  // namespace
