@@ -335,6 +335,23 @@ TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     EXPECT_EQ(Rockets(), 8);
 }
 
+TEST_F(ScreensTest, AnAdNetworkThatAnswersLateStillGivesTheVideosOffers) {
+    Set(R"(StandIns.vendors={"max": {"delay": 10.5, "only": ["InitializeSdk"]}})");
+    LaunchAt(2);
+    Do("wait 10");  // the network has answered by now
+    Do("advance");
+    Lose();
+    Do("wait 8");
+    WatchVideo("Defeat/continueAdButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 11);
+
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    ClickTwice(*Victory().View().multiplyRewardAdButton);
+    Do("until screens=Ad 5");
+}
+
 TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {
     Play(2);
     Lose();

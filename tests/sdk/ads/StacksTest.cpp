@@ -203,12 +203,27 @@ TEST_F(StacksTest, TheAdFreeItemBoughtInTheFastPhaseEndsItForGood) {
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
 }
 
-TEST_F(StacksTest, ASilentSdkEndsTheStartInATimeOut) {
+TEST_F(StacksTest, ALateSdkStillGetsEveryFormatWiredAndASilentOneLeavesTheModuleWaiting) {
+    // Eleven seconds is longer than any of the start's own time-outs.
+    World().vendors["max"] = {.delay = 11, .only = {"InitializeSdk"}};
+    StartPrerequisites();
+    EXPECT_EQ(Start(Orvex::Instance(), 15), ZandrelGames::InitializationResult::Initialized);
+    Settle();
+    EXPECT_TRUE(Orvex::Banner().Enabled());
+    EXPECT_TRUE(Orvex::Interstitial().IsLoaded());
+    ASSERT_TRUE(Orvex::RewardedVideo().IsLoaded());
+    ShowVideo();
+    WatchToTheEnd();
+    EXPECT_THAT(m_answers, ElementsAre("tag paid"));
+
+    Relaunch();
+    AllowAllFormats();
     World().vendors["max"] = {.mode = Mode::Silent, .only = {"InitializeSdk"}};
     StartPrerequisites();
-    EXPECT_EQ(Start(Orvex::Instance(), 15), ZandrelGames::InitializationResult::FailedToInitialize);
-    EXPECT_EQ(ApplovinMediationService::Instance().FailureReason(), ZandrelGames::FailureReason::Timeout);
-    EXPECT_EQ(Orvex::Banner().Enabled(), false);
+    EXPECT_EQ(Start(Orvex::Instance(), 60), std::nullopt) << "still starting after a minute";
+    EXPECT_EQ(ApplovinMediationService::Instance().State().Value(), ZandrelGames::InitializationResult::Initializing);
+    EXPECT_EQ(ApplovinMediationService::Instance().RewardedVideo(), nullptr);
+    EXPECT_FALSE(Orvex::RewardedVideo().Enabled());
 }
 
 }  // namespace
