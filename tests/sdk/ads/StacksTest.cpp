@@ -138,14 +138,14 @@ TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
     EXPECT_THAT(Logged("Load request made! Current banner is fast banner"), SizeIs(Gt(1))) << "retried meanwhile";
     EXPECT_THAT(Logged("[BANNERBUSINESS] Switch to mutli banner"), SizeIs(1)) << "the phase ends once";
 
-    // The multi banner takes over; its first poll selects the main unit, the only one with an ad, and as nothing was
-    // on screen then, the main unit waits for the next show.
-    RunFor(6);
-    EXPECT_TRUE(Orvex::Banner().IsLoaded());
-    EXPECT_EQ(VisibleBanner(), "");
-    Orvex::Banner().Show();
+    // The multi banner takes over, and shows the main unit, the only one with an ad, as soon as it has loaded; the
+    // empty fast unit is left alone however often the polls and the refreshes come.
     Settle();
+    EXPECT_TRUE(Orvex::Banner().IsLoaded());
     EXPECT_EQ(VisibleBanner(), "banner-main");
+    RunFor(60);
+    EXPECT_EQ(VisibleBanner(), "banner-main");
+    EXPECT_TRUE(Orvex::Banner().IsShowing());
 }
 
 TEST_F(StacksTest, AFastBannerThatFillsOnARetryEndsThePhaseOnce) {
