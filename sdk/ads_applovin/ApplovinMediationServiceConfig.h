@@ -11,7 +11,10 @@ namespace ZandrelGames::OrvexModule::Services::Applovin {
 
 /// The SDK's key, the ad units, and the pace of the stacks. A format's stack is in use when its extra features are on
 /// and it has a fast ad unit. Times are in seconds; a time-out or full-screen switch interval of 0 or less is off.
-class ApplovinMediationServiceConfig final : public engine::DataAsset, public IMediationServiceConfig {
+class ApplovinMediationServiceConfig final : public engine::DataAsset,
+                                             public IMediationServiceConfig,
+                                             public AdConfigs::IAppOpenAdConfig,
+                                             public AdConfigs::IMrecAdConfig {
 public:
     bool UseExtraBannerFeatures = true;
     float FastBannerTimeout = 5;
