@@ -1,5 +1,6 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/scene/Search.h"
 #include "engine/ui/widgets/TextInput.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
@@ -19,6 +20,16 @@ using testing::Not;
 
 const Views::MapView& Map() {
     return *Managers::UIManager::Instance()->_mapView;
+}
+
+/// The ad unit of the banner on screen; empty when there is none.
+std::string BannerOnScreen() {
+    for (const engine::Ref<engine::Text>& label : engine::FindAllOfType<engine::Text>()) {
+        if (label->Object().Name() != "Details" || label->Object().Root().Name() != "BannerAd") continue;
+        const std::string& text = label->GetText();
+        return text.substr(text.rfind(' ') + 1);
+    }
+    return {};
 }
 
 /// The page's pins from the lowest: "+" for a passed one, "@" for the highlighted one and "." for the others.
@@ -333,6 +344,34 @@ TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     Tap("Defeat/retryButton");
     Do("until gunControl=true 20");
     EXPECT_EQ(Rockets(), 8);
+}
+
+TEST_F(ScreensTest, AnAdNetworkThatAnswersLateStillGivesTheVideosOffers) {
+    Set(R"(StandIns.vendors={"max": {"delay": 10.5, "only": ["InitializeSdk"]}})");
+    LaunchAt(2);
+    Do("wait 10");  // the network has answered by now
+    Do("advance");
+    Lose();
+    Do("wait 8");
+    WatchVideo("Defeat/continueAdButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 11);
+
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    ClickTwice(*Victory().View().multiplyRewardAdButton);
+    Do("until screens=Ad 5");
+}
+
+TEST_F(ScreensTest, WithoutTheAdFreeItemTheMainBannerShowsWhenTheFastOneNeverFills) {
+    Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
+    Set(R"(StandIns.ads={"unfilledUnits": ["banner-fast"]})");
+    LaunchAt(2);
+    Do("wait 10");
+    EXPECT_EQ(BannerOnScreen(), "banner-main");
+    Do("advance");
+    Do("wait 40");  // through the rotation's polls and the banner's refreshes
+    EXPECT_EQ(BannerOnScreen(), "banner-main");
 }
 
 TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {

@@ -138,15 +138,29 @@ TEST_F(StartupTest, ComingBackToTheSplashLetsGoOfWhatNothingHolds) {
     EXPECT_TRUE(unused.expired());
 }
 
-TEST_F(StartupTest, AnAdsStepThatIsNotEssentialDoesNotHoldTheGame) {
-    Set("GameConfig.IsOrvexInitializationEssential=false");
-    Set(R"(StandIns.vendors={"max": {"mode": "Silent"}})");
-    LaunchToSplash();
-    Do("until scene=MainGame 2");
-    EXPECT_FALSE(ZandrelGames::OrvexModule::Orvex::Instance().Ready());
-    Do("wait 12");
-    const std::vector<std::string> events = Names(CallsTo("firebase", "LogEvent"));
-    EXPECT_EQ(std::ranges::count(events, "Orvex_Initialization"), 1) << "reported once it gave up, without counting";
+TEST_F(StartupTest, AnAdNetworkThatAnswersLateOrNeverDoesNotHoldTheSplashAndALateOneIsStillTaken) {
+    const struct {
+        const char* max;
+        int reports;
+    } cases[] = {
+        {R"({"delay": 10.5, "only": ["InitializeSdk"]})", 1},
+        {R"({"mode": "Silent", "only": ["InitializeSdk"]})", 0},
+    };
+    for (const auto& [max, reports] : cases) {
+        m_options.settings.assets.overrides.clear();
+        Set(engine::Format(R"(StandIns.vendors={{"max": {0}}})", max));
+        LaunchToSplash();
+        Do("until scene=MainGame 2");
+        EXPECT_FALSE(ZandrelGames::OrvexModule::Orvex::Instance().Ready()) << max;
+        Do("wait 30");
+        EXPECT_EQ(ZandrelGames::OrvexModule::Orvex::Instance().Ready(), reports == 1) << max;
+        const engine::ValueList events = CallsTo("firebase", "LogEvent");
+        const auto isAdsStep = [](const Value& event) { return event["name"] == Value("Orvex_Initialization"); };
+        EXPECT_EQ(std::ranges::count_if(events, isAdsStep), reports) << max;
+        for (const Value& event : events | std::views::filter(isAdsStep))
+            EXPECT_EQ(event["parameters"]["InitializationResult"], Value("Initialized")) << max;
+        ExpectPlayable();
+    }
 }
 
 TEST_F(StartupTest, EachStepAndTheWholeStartAreReportedToFirebaseAndTheEngine) {
