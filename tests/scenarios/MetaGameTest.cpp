@@ -816,6 +816,28 @@ TEST_F(MetaGameTest, TheTenthWinShowsTheLargePromoOverTheVictoryUntilItIsClosed)
     EXPECT_THAT(Listed("buttons"), Contains("Victory/continueButton"));
 }
 
+TEST_F(MetaGameTest, AfterTheRatingPromptTheLargePromoStillGetsItsCloseButton) {
+    LaunchUnratedAt(20);
+    Do("advance");
+    Do("autoplay");  // closes the request for a rating that comes before the victory
+    ASSERT_TRUE(Victory().View().crossPromoLargePopup->IsActive());
+    Do("wait 4.5");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Victory/crossPromoLargeCloseButton")))
+        << "the panel is seen for a while before it may be closed";
+    Do("wait 1");
+    EXPECT_THAT(Listed("buttons"), Contains("Victory/crossPromoLargeCloseButton"));
+    Do("calls");
+    Tap("Victory/crossPromoLargeCloseButton");
+    EXPECT_FALSE(Victory().View().crossPromoLargePopup->IsActive());
+    Tap("Victory/continueButton");
+    Do("wait 4");
+    EXPECT_FALSE(IsOpen("Victory"));
+    const engine::Value calls = Do("calls")["calls"];
+    for (const engine::Value& each : calls.AsList()) EXPECT_NE(each["to"].AsString(), "url") << "no link was opened";
+    EXPECT_TRUE(Pref("RatedUs").IsNone()) << "the player was asked for a rating and gave none";
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
     LaunchAt(10);
     Tap("StartMenu/shopButton");
