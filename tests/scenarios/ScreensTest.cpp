@@ -232,6 +232,34 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Quit();
 }
 
+TEST_F(ScreensTest, TheVictorysInterstitialHoldsItsContinueOnceAndNoLaterAd) {
+    WithoutAdFreeItem();
+    Play(7);
+    Do("clock 3600");  // long past the first interstitial's wait
+    Do("autoplay");
+    // The banner stands over the button's lower half, so `buttons` does not list it: its object says what is shown.
+    const SceneObject& continueButton = Victory().View().continueButton->Object();
+    Do("until screens=Ad 6");
+    Do("wait 3");
+    EXPECT_FALSE(continueButton.IsActive()) << "hidden while the interstitial plays";
+    Do("tap Ad/closeButton");
+    Do("wait 1.5");
+    EXPECT_FALSE(continueButton.IsActive());
+    Do("wait 0.5");
+    EXPECT_TRUE(continueButton.IsActive()) << "1.75 s after the interstitial closed";
+
+    // Another interstitial while the victory stands, not the one that it asked for, leaves the button alone.
+    Do("clock 3600");
+    Managers::GameManager::ShowInterstitial("AnotherIntersShow");
+    Do("until screens=Ad 6");
+    Do("wait 1");
+    EXPECT_TRUE(continueButton.IsActiveSelf());
+    Do("tap Ad/closeButton");
+    Do("wait 0.3");
+    EXPECT_TRUE(continueButton.IsActive());
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
     Play(2);
     ASSERT_EQ(Do("autoplay")["result"], "won");

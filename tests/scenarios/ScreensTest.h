@@ -26,6 +26,9 @@ protected:
         Do("wait 2");
     }
 
+    /// The player has not bought the ad-free item, which the game otherwise gives from the first start.
+    void WithoutAdFreeItem() { Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})"); }
+
     void Play(int level) {
         LaunchAt(level);
         Do("advance");
