@@ -20,6 +20,7 @@
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/ui/shop/StoreScene.h"
 #include "game/ui/topbar/TopBarViewModel.h"
+#include "sdk/foundation/logging/LogManager.h"
 #include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
@@ -294,12 +295,44 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
         [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
     LeaveForMap();
     Tap("Map/leaderBoardButton");
-    EXPECT_THAT(logged, Contains("isCollectedAd : False : 1")) << "each row tells whether its video reward is had";
+    EXPECT_THAT(logged, Contains(testing::HasSubstr("isCollectedAd : False : 1")))
+        << "each row tells whether its video reward is had";
     EXPECT_EQ(Coins(), 1200);
     Tap("LeaderBoard/ClaimButton");
     Do("wait 2");
     EXPECT_EQ(Coins(), 1600) << "the first claim button left is Iron's";
     EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1,2");
+}
+
+TEST_F(MetaGameTest, TheLeagueRowsTellTheirVideoRewardsOnlyToTheDebugLog) {
+    using ZandrelGames::Utilities::LogLevel;
+    using ZandrelGames::Utilities::LogManager;
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    std::vector<std::string> logged;
+    const auto listening = engine::Log::Written().Add(
+        [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
+    const auto rowLines = [&logged] {
+        return std::ranges::count_if(logged, [](const std::string& line) {
+            return line.find("isCollectedAd : ") != std::string::npos ||
+                   line.find("REWARDED LEADER") != std::string::npos;
+        });
+    };
+    LogManager::SetGlobalLevel(LogLevel::Info);
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/ClaimButton");
+    Tap("LeaderBoard/ClaimButton");
+    Do("wait 2");
+    WatchVideo("LeaderBoard/ClaimAdButton");
+    Do("wait 2");
+    EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1,2,2A");
+    EXPECT_EQ(rowLines(), 0) << "a log that leaves out debug lines has none of the rows'";
+
+    LogManager::SetGlobalLevel(LogLevel::Debug);
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/leaderBoardButton");
+    EXPECT_GT(rowLines(), 0);
 }
 
 TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
