@@ -335,6 +335,28 @@ TEST_F(MetaGameTest, TheLeagueRowsTellTheirVideoRewardsOnlyToTheDebugLog) {
     EXPECT_GT(rowLines(), 0);
 }
 
+TEST_F(MetaGameTest, TheLeaguesButtonPulsesOnceHoweverOftenTheBoardIsDrawnUp) {
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    Do("wait 0.8");  // popped in, and half way through a swing of its pulse
+    auto& league = *UIModule::Get<ViewModels::LeaderBoardViewModel>();
+    SceneObject& leagues = league.View().leaguesButton->Object();
+    ASSERT_TRUE(engine::Tweens::IsTweening(leagues));
+    ASSERT_GT(leagues.LocalScale().x, 1.001f);
+    league.OrderBoard();
+    EXPECT_EQ(leagues.LocalScale(), engine::kOne) << "a pulse under way is brought back to full size";
+
+    // Shown again while it shrinks away, it stays.
+    Do("tap LeaderBoard/leaguesButton");
+    Do("wait 0.1");
+    league.OrderBoard();
+    Do("wait 1");
+    EXPECT_THAT(Listed("buttons"), Contains("LeaderBoard/leaguesButton"));
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
     m_options.preferences.Set("ArrowHeadShotCount", 6);
     LaunchAt(12);

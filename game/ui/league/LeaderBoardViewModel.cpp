@@ -141,9 +141,7 @@ void LeaderBoardViewModel::OrderBoard() {
     board.OrderBoard(model.PlayerOrder(board.maxFakePlayer));
     board.ShowWithAnim();
 
-    SceneObject& wayBack = View().leaguesButton->Object();
-    engine::Tweens::Kill(wayBack);
-    Views::LeaderBoardView::SetAnimState(wayBack, true, kLeaguesButtonPulse);
+    Views::LeaderBoardView::SetAnimState(View().leaguesButton->Object(), true, kLeaguesButtonPulse);
 }
 
 void LeaderBoardViewModel::ShowLeagues() {
