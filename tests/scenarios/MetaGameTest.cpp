@@ -10,6 +10,7 @@
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
+#include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
@@ -355,6 +356,80 @@ TEST_F(MetaGameTest, TheLeaguesButtonPulsesOnceHoweverOftenTheBoardIsDrawnUp) {
     Do("wait 1");
     EXPECT_THAT(Listed("buttons"), Contains("LeaderBoard/leaguesButton"));
     EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+/// The board's rows from the first place, as "name score".
+std::vector<std::string> BoardRows() {
+    std::vector<std::pair<int, std::string>> rows;
+    const auto& board = *UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().board;
+    for (const Ref<SceneObject> row : board.elementsRoot->Object().Children()) {
+        const auto& shown = *row->GetComponent<Views::LeaderBoardItemElement>();
+        rows.emplace_back(std::stoi(shown.leaderBoardOrder->GetText()),
+                          shown.name->GetText() + " " + shown.xpPoint->GetText());
+    }
+    std::ranges::sort(rows);
+    std::vector<std::string> listed;
+    for (auto& [place, row] : rows) listed.push_back(std::move(row));
+    return listed;
+}
+
+TEST_F(MetaGameTest, TheRivalsBoardCountsThePlayersOwnPointsAmongTheSameRivals) {
+    m_options.preferences.Set("AllTimeXp", 800);
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    const std::vector<std::string> first = BoardRows();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_THAT(first, Contains("You 800")) << "the points that the header shows";
+    EXPECT_THAT(Listed("texts"), Contains("800"));
+    std::vector<std::string> names;
+    int previous = std::numeric_limits<int>::max();
+    for (const std::string& row : first) {
+        names.push_back(row.substr(0, row.find(' ')));
+        const int score = std::stoi(row.substr(row.find(' ') + 1));
+        EXPECT_GE(previous - score, 2) << row;
+        EXPECT_LE(previous - score, previous == std::numeric_limits<int>::max() ? previous : 6) << row;
+        previous = score;
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "no rival twice";
+
+    // A win later, in the same league: the same rivals, the player higher among them.
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/continueButton");
+    Do("advance");
+    Do("autoplay");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    const int points = Pref("AllTimeXp").AsInt();
+    ASSERT_LT(points, 1350) << "still in Bronze";
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    const std::vector<std::string> second = BoardRows();
+    EXPECT_THAT(second, Contains(Format("You {0}", points)));
+    int kept = 0;
+    for (const std::string& row : second) kept += std::ranges::count(names, row.substr(0, row.find(' ')));
+    EXPECT_GE(kept, 8) << "the player took one rival's place, and at most one other's came back";
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(MetaGameTest, ARewardRowNamesTheAmountItPaysBeforeAndAfterTheFirstClaim) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    m_options.preferences.Set("RankRewardedIDs", "1");
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    const auto ironReward = [] {
+        const auto rows = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->Pages();
+        return rows.at(1)->GetComponent<Views::RankItemElement>()->rewardName->GetText();
+    };
+    EXPECT_EQ(ironReward(), "400 Coins");
+    Tap("LeaderBoard/ClaimButton");
+    EXPECT_EQ(ironReward(), "800 Coins") << "the video's reward, offered next";
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/leaderBoardButton");
+    EXPECT_EQ(ironReward(), "800 Coins");
 }
 
 TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {

@@ -125,7 +125,6 @@ void RankItemElement::GetReward() {
 }
 
 void RankItemElement::OfferAdReward() {
-    rewardName->SetText(m_league->adReward->rewardName);
     PopIn(ClaimAdButton->Object()).SetDelay(kAdOfferDelay);
 }
 
