@@ -1,4 +1,5 @@
 #include "engine/render/drawables/Renderer.h"
+#include "engine/ui/localization/Locale.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/levels/LevelManager.h"
@@ -430,6 +431,23 @@ TEST_F(MetaGameTest, ARewardRowNamesTheAmountItPaysBeforeAndAfterTheFirstClaim) 
     Tap("LeaderBoard/closeButton");
     Tap("Map/leaderBoardButton");
     EXPECT_EQ(ironReward(), "800 Coins");
+}
+
+TEST_F(MetaGameTest, TheMissionsFollowAChangeOfLanguageWhileOpen) {
+    WriteAsset("Languages/GameTexts.json", R"({"entries": {"COIN": {"en": "Coins", "de": "Münzen"}}})");
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/missionButton");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Coins"));
+    engine::Locale::Select("de");
+    Do("wait 0.1");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Münzen"));
+    EXPECT_THAT(Listed("texts"), Not(Contains("+500 Coins")));
+
+    Tap("Mission/closeButton");
+    engine::Locale::Select("en");
+    Tap("Map/missionButton");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Coins"));
 }
 
 TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
