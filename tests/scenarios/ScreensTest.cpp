@@ -460,6 +460,19 @@ TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
     EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
+TEST_F(ScreensTest, PastTheCampaignTheMapShowsTheRegionOfTheLevelThatItsContinueStarts) {
+    LaunchAt(45);
+    LeaveForMap();
+    Do("until screens=Map 5");
+    Do("wait 2");
+    for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == "Summit");
+    Tap("Map/continueButton");
+    Do("until scene=MainGame 10");
+    Do("wait 3");
+    EXPECT_EQ(State("levelName").AsString(), "Summit21");
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
@@ -467,7 +480,8 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     };
     const Page pages[] = {
         {1, "@.........", "1", "Dunes"},    {10, "+++++++++@", "1", "Dunes"},  {11, "@.........", "11", "Harbour"},
-        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"},
+        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"}, {38, "+++++++@..", "31", "Harbour"},
+        {45, "++++@.....", "41", "Summit"},  // past the campaign the levels repeat, each in its own region
     };
     LaunchAt(1);
     for (const Page& page : pages) {
