@@ -243,6 +243,34 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Quit();
 }
 
+TEST_F(ScreensTest, TheVictorysInterstitialHoldsItsContinueOnceAndNoLaterAd) {
+    WithoutAdFreeItem();
+    Play(7);
+    Do("clock 3600");  // long past the first interstitial's wait
+    Do("autoplay");
+    // The banner stands over the button's lower half, so `buttons` does not list it: its object says what is shown.
+    const SceneObject& continueButton = Victory().View().continueButton->Object();
+    Do("until screens=Ad 6");
+    Do("wait 3");
+    EXPECT_FALSE(continueButton.IsActive()) << "hidden while the interstitial plays";
+    Do("tap Ad/closeButton");
+    Do("wait 1.5");
+    EXPECT_FALSE(continueButton.IsActive());
+    Do("wait 0.5");
+    EXPECT_TRUE(continueButton.IsActive()) << "1.75 s after the interstitial closed";
+
+    // Another interstitial while the victory stands, not the one that it asked for, leaves the button alone.
+    Do("clock 3600");
+    Managers::GameManager::ShowInterstitial("AnotherIntersShow");
+    Do("until screens=Ad 6");
+    Do("wait 1");
+    EXPECT_TRUE(continueButton.IsActiveSelf());
+    Do("tap Ad/closeButton");
+    Do("wait 0.3");
+    EXPECT_TRUE(continueButton.IsActive());
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
     Play(2);
     ASSERT_EQ(Do("autoplay")["result"], "won");
@@ -471,6 +499,19 @@ TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
     EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
+TEST_F(ScreensTest, PastTheCampaignTheMapShowsTheRegionOfTheLevelThatItsContinueStarts) {
+    LaunchAt(45);
+    LeaveForMap();
+    Do("until screens=Map 5");
+    Do("wait 2");
+    for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == "Summit");
+    Tap("Map/continueButton");
+    Do("until scene=MainGame 10");
+    Do("wait 3");
+    EXPECT_EQ(State("levelName").AsString(), "Summit21");
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
@@ -478,7 +519,8 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     };
     const Page pages[] = {
         {1, "@.........", "1", "Dunes"},    {10, "+++++++++@", "1", "Dunes"},  {11, "@.........", "11", "Harbour"},
-        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"},
+        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"}, {38, "+++++++@..", "31", "Harbour"},
+        {45, "++++@.....", "41", "Summit"},  // past the campaign the levels repeat, each in its own region
     };
     LaunchAt(1);
     for (const Page& page : pages) {
