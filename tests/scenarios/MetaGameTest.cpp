@@ -620,7 +620,7 @@ TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntr
     EXPECT_EQ(stats("qp-Weapon-Bumblebee"), "+1|+0.4");
     EXPECT_EQ(stats("qp-Weapon-Rivet "), "+3|+1.4");
 
-    const Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
+    Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
     ASSERT_FALSE(ahead.item->CanBuy);
     shop.ItemStatsData(ahead);
     EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
@@ -645,6 +645,44 @@ TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse)
     Tap("Shop/bowCategoryButton");
     EXPECT_EQ(pulses(), 1);
     EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Bow);
+}
+
+TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) {
+    LaunchRich(10);
+    Tap("StartMenu/shopButton");
+    const Views::ShopView& view = Shop().View();
+    const auto pulses = [this] {
+        const engine::Value calls = Do("calls")["calls"];
+        return std::ranges::count_if(calls.AsList(),
+                                     [](const engine::Value& call) { return call["to"] == "vibrator"; });
+    };
+    const auto refusesATap = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(view.buyButton->CanBePressed());
+        EXPECT_TRUE(view.buyButton->blackens.front()->IsActive()) << "it looks greyed";
+        pulses();
+        Tap("Shop/buyButton");
+        EXPECT_EQ(pulses(), 1) << "the tap is answered";
+        EXPECT_EQ(Coins(), kStartingCoins);
+    };
+
+    Tap("Shop/bowCategoryButton");
+    BrowseTo("Glacier");
+    EXPECT_THAT(Listed("texts"), Contains("Level 22"));
+    refusesATap("a launcher of a later level");
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Glacier"));
+
+    Tap("Shop/coinCategoryButton");
+    Do("wait 1");
+    EXPECT_THAT(Listed("texts"), Not(Contains("FREE")));
+    EXPECT_THAT(Listed("texts"), Contains("Not for sale"));
+    refusesATap("a coin pack");
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Coin-10k"));
+
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    EXPECT_TRUE(view.buyButton->CanBePressed()) << "what can be bought keeps its green button";
+    EXPECT_FALSE(view.buyButton->blackens.front()->IsActive());
 }
 
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {

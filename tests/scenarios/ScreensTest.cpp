@@ -1,9 +1,13 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Search.h"
+#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextInput.h"
+#include "game/enemies/soldiers/DamageManager.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
+#include "game/flow/hud/DistanceGUIManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
@@ -99,6 +103,109 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_EQ(Pref("MutePreference"), 0);
     Tap("MapSettings/closeButton");
     EXPECT_FALSE(IsOpen("MapSettings"));
+}
+
+TEST_F(ScreensTest, EachSwitchShowsItsOwnIconForOnAndForOff) {
+    Play(2);
+    Tap("TopBar/settingsButton");
+    const Views::SettingsView& settings = UIModule::Get<ViewModels::SettingsViewModel>()->View();
+    const auto icon = [](const Views::ModernToggleElement& toggle) {
+        const bool on = toggle.onIcon->IsActive();
+        EXPECT_NE(on, toggle.offIcon->IsActive()) << "one icon at a time";
+        return (on ? toggle.onIcon : toggle.offIcon)->GetComponent<engine::Image>()->GetSprite();
+    };
+    const std::pair<const char*, const Views::ModernToggleElement*> switches[] = {
+        {"audioToggle", settings.audioToggle.Get()},
+        {"musicToggle", settings.musicToggle.Get()},
+        {"vibrationToggle", settings.vibrationToggle.Get()}};
+    for (const auto& [name, each] : switches) {
+        SCOPED_TRACE(name);
+        const Views::ModernToggleElement& toggle = *each;
+        const auto loud = icon(toggle);
+        Tap(std::string("Settings/") + name);
+        Do("wait 1");
+        EXPECT_NE(icon(toggle), loud) << "switched off";
+        Tap(std::string("Settings/") + name);
+        Do("wait 1");
+        EXPECT_EQ(icon(toggle), loud) << "switched on again";
+    }
+}
+
+TEST_F(ScreensTest, AShopVisitLeavesNoEmptyCardOverTheFight) {
+    LaunchAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("advance");
+    const Ref<SceneObject> card = game::DistanceGUIManager::distanceGUI()->targetPanel;
+    EXPECT_FALSE(card->IsActive()) << "from the start menu";
+
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(card->IsActive()) << "from the settings";
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 5");
+    Do("advance");
+    EXPECT_FALSE(card->IsActive()) << "on the next level";
+}
+
+TEST_F(ScreensTest, TheCoinCounterKeepsItsNumberAfterEachScreenThatShowedIt) {
+    Play(6);
+    const std::string balance = Format("{0:n0}", State("coins").AsInt());
+    const auto counted = [&](const char* after) {
+        Do("wait 1");
+        EXPECT_THAT(Listed("texts"), Contains(balance)) << after;
+    };
+    counted("at the start");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    counted("after the shop");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/restartButton");
+    Do("advance");
+    counted("after a restart");
+    Lose();
+    Tap("Defeat/retryButton");
+    Do("advance");
+    counted("after a retry");
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/continueButton");
+    Do("advance");
+    counted("after the league");
+}
+
+TEST_F(ScreensTest, NothingOfTheFightIsDrawnOverTheStoreOrLeftStandingBeneathTheVictory) {
+    Play(4);
+    std::vector<Ref<SceneObject>> bars;
+    for (const Ref<game::DamageManager> soldier : engine::FindAllOfType<game::DamageManager>()) {
+        if (soldier->healthBar) bars.push_back(soldier->healthBar->Object());
+    }
+    ASSERT_FALSE(bars.empty()) << "the level has riflemen";
+    const auto drawn = [&bars] {
+        const Ref<engine::Camera> camera = engine::Camera::OnScreen();
+        return std::ranges::count_if(bars,
+                                     [&](Ref<SceneObject> bar) { return camera->cullingMask.Contains(bar->Layer()); });
+    };
+    EXPECT_EQ(drawn(), std::ssize(bars)) << "the fight's camera shows a wounded soldier's bar";
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Do("wait 1");
+    EXPECT_EQ(drawn(), 0) << "the store's camera shows none";
+    Tap("Shop/topCloseButton");
+
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("TopBar/changeWeaponButton")));
+    EXPECT_FALSE(UIModule::Get<ViewModels::TopBarViewModel>()->View().changeWeaponButton->Object().IsActive());
+    Tap("Victory/continueButton");
+    Do("until screens=Map 5");
+    Do("advance");
+    EXPECT_THAT(Listed("buttons"), Contains("TopBar/changeWeaponButton")) << "the next fight has it back";
 }
 
 /// The level's reports since last asked, in order, as "adjust:name" or "firebase:name", with Firebase's parameters.

@@ -10,7 +10,6 @@
 #include "game/ui/map/MapView.h"
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/ui/shop/StoreScene.h"
-#include "game/ui/topbar/TopBarViewModel.h"
 #include "sdk/ads/Orvex.h"
 
 namespace Models {
@@ -201,7 +200,6 @@ void ShopModel::Close() {
     game::PlayerController::Instance()->InitializePlayer();
     Dispose();
     screen.Close([this] {
-        ViewModels::TopBar().Model().ShowMoney.SetValue(false);
         if (const Action done = std::exchange(customCloseAction, {})) done();
     });
     Managers::UIManager& manager = *Managers::UIManager::Instance();
