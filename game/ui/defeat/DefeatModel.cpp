@@ -109,6 +109,7 @@ void DefeatModel::SkipButton() {
 }
 
 void DefeatModel::RunCloseAction() {
+    ViewModels::TopBar().Model().ShowMoney.SetValue(false);
     if (const Action action = std::exchange(closeAction, {})) action();
 }
 

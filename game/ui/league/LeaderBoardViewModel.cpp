@@ -73,6 +73,7 @@ void LeaderBoardViewModel::Bind() {
 
 void LeaderBoardViewModel::Unbind() {
     Views::LeaderBoardView::SetAnimState(View().leaguesButton->Object(), false);
+    TopBar().Model().ShowMoney.SetValue(false);
     GameAnalytics::SendLeagueVisit("Popup_Closed");
 }
 

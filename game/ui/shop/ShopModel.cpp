@@ -10,6 +10,7 @@
 #include "game/ui/map/MapView.h"
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/ui/shop/StoreScene.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "sdk/ads/Orvex.h"
 
 namespace Models {
@@ -200,6 +201,7 @@ void ShopModel::Close() {
     game::PlayerController::Instance()->InitializePlayer();
     Dispose();
     screen.Close([this] {
+        ViewModels::TopBar().Model().ShowMoney.SetValue(false);
         if (const Action done = std::exchange(customCloseAction, {})) done();
     });
     Managers::UIManager& manager = *Managers::UIManager::Instance();

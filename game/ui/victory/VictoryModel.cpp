@@ -1,10 +1,13 @@
 #include "game/ui/victory/VictoryModel.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/flow/hud/CoinManager.h"
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/InventoryManager.h"
 #include "game/flow/utilities/WaitUtils.h"
+#include "game/ui/lootbox/LootBoxViewModel.h"
+#include "game/ui/topbar/TopBarViewModel.h"
 #include "game/ui/victory/VictoryViewModel.h"
 #include "sdk/ads/Orvex.h"
 
@@ -28,6 +31,12 @@ VictoryViewModel& Screen() {
 
 void FlyCoins() {
     game::CoinManager::Instance()->AddCoinsHouse(kFlyingCoins);
+}
+
+/// The map and the loot box that may follow the screen show the balance themselves.
+bool NextScreenShowsMoney() {
+    const auto lootBox = UIModule::Get<ViewModels::LootBoxViewModel>();
+    return Managers::UIManager::Instance()->MapShown() || (lootBox && lootBox->View().IsActive());
 }
 
 void LeaveScreen() {
@@ -63,6 +72,7 @@ void VictoryModel::Pay() {
     game::InventoryManager::ShowBalance();
     PointUpdate();
     WaitUtils::WaitAndDo(true, kCoinsLandedDelay, engine::WhileAlive(Screen(), [this] {
+                             if (!NextScreenShowsMoney()) ViewModels::TopBar().Model().ShowMoney.SetValue(false);
                              if (const Action action = std::exchange(closeAction, {})) action();
                          }));
 }
