@@ -4,6 +4,8 @@
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/receivers/Hit_Ally.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
@@ -208,13 +210,21 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
     ASSERT_EQ(Rounds("Sniper"), 9);
     ASSERT_EQ(State("camera"), "PlayerFPS");
 
-    // Held long enough for the aim to let it through, but within the rifle's cooldown.
-    for (const char* command : {"down 270 600", "wait 0.55", "up", "wait 0.05"}) Do(command);
+    // Released as soon as the aim lets a pull through, which is within the rifle's cooldown.
+    const auto& avatar = *game::PlayerController::Instance();
+    const game::GunBehaviour& rifle = game::GunHandle::Instance()->SelectedGun();
+    Do("down 270 600");
+    ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f; }, 2));
+    ASSERT_FALSE(rifle.IsReadyToFire());
+    Do("up");
+    Do("wait 0.05");
     EXPECT_EQ(Rounds("Sniper"), 9);
     EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
     EXPECT_EQ(State("camera"), "PlayerFPS");
 
-    for (const char* command : {"down 270 600", "wait 0.55", "up"}) Do(command);
+    Do("down 270 600");
+    ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f && rifle.IsReadyToFire(); }, 2));
+    Do("up");
     EXPECT_EQ(Rounds("Sniper"), 8);
 }
 

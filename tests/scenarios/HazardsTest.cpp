@@ -231,8 +231,7 @@ TEST_F(HazardsTest, EmbersThrownWithAWreckGoOutInTheAirAndThoseThatLandSmoulder)
     Shoot("Rocket", "Crate");
     std::vector<Ref<SceneObject>> embers;
     for (const Ref<engine::ParticleSystem> effect : engine::FindAllOfType<engine::ParticleSystem>()) {
-        if (effect->Object().Name() == "DebrisEmbers" && effect->Object().IsActive())
-            embers.push_back(effect->Object());
+        if (effect->Object().Name() == "BlastEmbers" && effect->Object().IsActive()) embers.push_back(effect->Object());
     }
     ASSERT_FALSE(embers.empty());
     // Out of the slow motion that watches the blast, and a moment more.
