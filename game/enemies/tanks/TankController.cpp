@@ -2,8 +2,8 @@
 
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/enemies/CaughtStep.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
-#include "game/enemies/waves/CaughtStep.h"
 #include "game/enemies/waves/PendingAlerts.h"
 #include "game/flow/levels/LevelManager.h"
 

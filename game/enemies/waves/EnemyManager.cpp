@@ -2,9 +2,9 @@
 
 #include "engine/camera/TargetGroup.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/enemies/CaughtStep.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
-#include "game/enemies/waves/CaughtStep.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/feedback/VibrationManager.h"
 #include "game/flow/levels/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "game/enemies/waves/CaughtStep.h"
+#include "game/enemies/CaughtStep.h"
 
 namespace game {
 
