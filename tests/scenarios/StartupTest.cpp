@@ -316,6 +316,16 @@ TEST_F(StartupTest, TheRemindersFallInTheirEveningWindows) {
     EXPECT_EQ(lateAtNight.at(9002), at(16, 21));
 }
 
+TEST_F(StartupTest, AFadeThatCannotStartStillLetsTheFirstLevelLoad) {
+    // An interface whose fade layer is gone, as a broken file would leave it.
+    m_options.settings.assets.overrides.push_back({"Templates/Game/Interface", engine::ParseJson(R"({
+        "components": {"UIManager": {"_fade": null}}, "overrides": {"Fade": {"active": false}}})")});
+    Launch();
+    ExpectPlayable();
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_THAT(m_logged, Contains(testing::EndsWith(" LoadLevelFadeInNFCrash")));
+}
+
 TEST_F(StartupTest, ARemoteLevelListReordersTheGame) {
     const std::string levels = R"({"LevelList": [
         {"Name": "Dunes05", "Enabled": true, "Order": 2}, {"Name": "Dunes01", "Enabled": false, "Order": 0},
