@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -18,8 +19,12 @@ using engine::Value;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kReticle{270, 480};
 constexpr Vec2 kPress{270, 700};
+
+/// The reticle is drawn in the middle of the screen.
+Vec2 Reticle() {
+    return engine::Screen::Size() / 2.0f;
+}
 
 /// A finger moves by whole pixels, and by at least one when it moves at all.
 float WholePixels(float pixels) {
@@ -48,7 +53,7 @@ protected:
         for (const Value& target : targets.AsList()) {
             const Vec2 place(target["x"].AsFloat(), target["y"].AsFloat());
             if (target["kind"] != "enemy") continue;
-            if (!nearest || glm::distance(place, kReticle) < glm::distance(*nearest, kReticle)) nearest = place;
+            if (!nearest || glm::distance(place, Reticle()) < glm::distance(*nearest, Reticle())) nearest = place;
         }
         return nearest;
     }
@@ -60,14 +65,14 @@ protected:
         for (int look = 0, steady = 0; look < 200 && steady < 3; ++look) {
             const std::optional<Vec2> enemy = NearestEnemy();
             ASSERT_TRUE(enemy) << "no enemy left to aim at";
-            const Vec2 error = *enemy - kReticle;
+            const Vec2 error = *enemy - Reticle();
             steady = glm::length(error) < kClose ? steady + 1 : 0;
             const Vec2 step = glm::clamp(error * 0.15f, -kLongestStep, kLongestStep);
             if (steady == 0) SlideBy(Vec2(WholePixels(step.x), WholePixels(step.y)));
             // and looks again once the view has followed
             Do("wait 0.1");
         }
-        ASSERT_LT(glm::distance(*NearestEnemy(), kReticle), kClose) << "the hand could not settle on an enemy";
+        ASSERT_LT(glm::distance(*NearestEnemy(), Reticle()), kClose) << "the hand could not settle on an enemy";
     }
 
     /// What the middle of the screen shows, where the reticle is drawn.
@@ -117,7 +122,7 @@ struct Cover {
     const char* what;
 };
 
-// First covers: a scoped aim on a rooftop, open aims over open ground, a cliff top.
+// First covers: a zoomed aim at a rooftop, open aims over open ground and up a slope.
 constexpr Cover kCovers[] = {{3, "the soldier on the white rooftop"},
                              {2, "the nearest soldier"},
                              {5, "the nearest soldier"},
