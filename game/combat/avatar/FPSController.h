@@ -32,8 +32,9 @@ public:
     float maximumX = 360;
     float minimumY = -60;
     float maximumY = 60;
-    /// The field of view at which the sensitivities hold. A narrower view turns by less for the same drag, so that the
-    /// picture moves as far under the finger whether the aim has zoomed in or not, or is still zooming.
+    /// The field of view at which the sensitivities hold, the gun's own; the camera director sets it with the zoom. A
+    /// narrower view turns by less for the same drag, so that the picture moves as far under the finger whether the aim
+    /// has zoomed in further or not, or is still zooming.
     float sensitivityFieldOfView = 40;
     /// How fast the pivot follows.
     float Speed = 30;
