@@ -9,6 +9,10 @@ void engine::PrintTo(const Value& value, std::ostream* out) {
     *out << ToJson(value) << " (" << EnumName(value.GetKind()) << ")";
 }
 
+void glm::PrintTo(const engine::Vec3& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ", " << point.z << ")";
+}
+
 namespace tests {
 
 std::filesystem::path TestData() {

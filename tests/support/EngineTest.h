@@ -20,6 +20,11 @@ namespace engine {
 void PrintTo(const Value& value, std::ostream* out);
 }
 
+namespace glm {
+/// So that a failed comparison of points shows them.
+void PrintTo(const engine::Vec3& point, std::ostream* out);
+}  // namespace glm
+
 namespace tests {
 
 /// The folder tests/data.

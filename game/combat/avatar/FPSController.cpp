@@ -2,13 +2,12 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/combat/avatar/PlayerController.h"
-#include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/flow/feedback/VibrationManager.h"
 #include "game/ui/topbar/TopBarViewModel.h"
@@ -24,9 +23,7 @@ constexpr float kDeadZone = 2;
 constexpr float kEdgeZone = 75;
 constexpr float kPanSlowness = 10;
 constexpr float kRecoilKept = 0.95f;
-/// The aim target's ray starts beyond the avatar and his cover.
-constexpr float kRayStart = 10;
-constexpr float kAimRange = 300;
+constexpr float kSpreadPerAxis = 1.5f;
 
 void ShowEdgeHints(bool left, bool right) {
     Models::TopBarModel& hud = ViewModels::TopBar().Model();
@@ -48,6 +45,7 @@ void FPSController::Describe(engine::Fields<FPSController>& fields) {
     fields.Add("maximumX", &FPSController::maximumX);
     fields.Add("minimumY", &FPSController::minimumY);
     fields.Add("maximumY", &FPSController::maximumY);
+    fields.Add("sensitivityFieldOfView", &FPSController::sensitivityFieldOfView);
     fields.Add("Speed", &FPSController::Speed);
     fields.Add("Noise", &FPSController::Noise);
     fields.Add("noiseX", &FPSController::noiseX);
@@ -106,14 +104,31 @@ bool FPSController::IsDragging() const {
     return Input::IsHeld(Key::Pointer) && std::max(offset.x, offset.y) > kDeadZone;
 }
 
+Vec2 FPSController::DegreesPerAxis() const {
+    const auto halfWidth = [](float fieldOfView) { return std::tan(fieldOfView * engine::kDegToRad / 2); };
+    const float zoom = halfWidth(FPSCamera->fieldOfView) / halfWidth(sensitivityFieldOfView);
+    return Vec2(sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult) * zoom;
+}
+
 void FPSController::FollowDrag() {
-    m_wantedAngles +=
-        m_mouseDirection * Vec2(sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult) + m_breath;
+    m_wantedAngles += m_mouseDirection * DegreesPerAxis() + m_breath;
     m_angles = engine::Lerp(m_wantedAngles, m_angles, Speed * Time::FixedStep());
+    SpreadReticle();
     if (std::abs(m_angles.x) >= 360) m_angles.x = m_wantedAngles.x = 0;
     m_angles = {ClampAngle(m_angles.x, minimumX, maximumX), ClampAngle(m_angles.y, minimumY, maximumY)};
     m_wantedAngles = {ClampAngle(m_wantedAngles.x, minimumX, maximumX),
                       ClampAngle(m_wantedAngles.y, minimumY + m_stunY, maximumY)};
+}
+
+// A sideways drag spreads it, and an upward one; a downward drag alone does not.
+void FPSController::SpreadReticle() const {
+    const Ref<AimReticle> reticle = CameraManager::Instance()->aimReticle;
+    if (!reticle) return;
+    if (m_mouseDirection.x != 0) {
+        reticle->Widen(std::abs(m_mouseDirection.x) * kSpreadPerAxis);
+    } else if (m_mouseDirection.y > 0) {
+        reticle->Widen(m_mouseDirection.y * kSpreadPerAxis);
+    }
 }
 
 void FPSController::TurnPivot() {
@@ -140,13 +155,10 @@ void FPSController::PanTowards(float yaw) {
     VibrationManager::Haptic(VibrationType::Light);
 }
 
-// After the cameras have moved, so that a shot in the next frame goes where the crosshair was seen.
+// After the cameras have moved, so that the body points where the reticle is drawn.
 void FPSController::PlaceAimTarget() const {
     if (!IsActiveAndEnabled() || !CameraManager::Instance()->IsShown(CameraManager::GameState::PlayerFPS)) return;
-    const engine::Ray view{FPSCamera->Object().Position(), FPSCamera->Object().Forward()};
-    const auto hit = engine::Physics::Raycast({view.PointAt(kRayStart), view.direction}, kAimRange);
-    const bool onReceiver = hit && hit->collider->GetComponent<AsBulletHiter>();
-    AimTarget->SetPosition(onReceiver ? hit->point : view.PointAt(kAimRange));
+    AimTarget->SetPosition(GunBehaviour::ReticlePoint());
 }
 
 }  // namespace game

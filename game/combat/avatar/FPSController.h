@@ -32,6 +32,10 @@ public:
     float maximumX = 360;
     float minimumY = -60;
     float maximumY = 60;
+    /// The field of view at which the sensitivities hold, the gun's own; the camera director sets it with the zoom. A
+    /// narrower view turns by less for the same drag, so that the picture moves as far under the finger whether the aim
+    /// has zoomed in further or not, or is still zooming.
+    float sensitivityFieldOfView = 40;
     /// How fast the pivot follows.
     float Speed = 30;
     /// Breathing.
@@ -46,6 +50,8 @@ public:
 
     /// This frame's drag.
     void Aim(Vec2 direction) { m_mouseDirection = direction; }
+    /// Degrees of yaw and pitch for one unit of pointer axis, at the view's present zoom.
+    Vec2 DegreesPerAxis() const;
     /// The recoil, which lifts the lowest pitch for a moment.
     void Stun(float degrees) { m_stunY = degrees; }
     void FpsControllerReset();
@@ -61,6 +67,7 @@ private:
     void Breathe();
     bool IsDragging() const;
     void FollowDrag();
+    void SpreadReticle() const;
     void TurnPivot();
     void PanTowards(float yaw);
     void PlaceAimTarget() const;

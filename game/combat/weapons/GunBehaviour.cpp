@@ -34,6 +34,8 @@ using Managers::GameManager;
 constexpr int kTutorialRounds = 150;
 constexpr int kFirstLevelWithFinishingShots = 2;
 constexpr float kCrosshairRange = 1000;
+/// A shot at something nearer than the muzzle starts this far short of it.
+constexpr float kLaunchClearance = 0.5f;
 constexpr engine::LayerMask kCrosshairMask{0x7FDFFFFF};
 constexpr int kEnemyLayer = 3;
 constexpr float kShotRange = 300;
@@ -51,6 +53,21 @@ std::optional<Focus> FocusOn(const SceneObject& object) {
     if (object.HasTag(Tags::kAlly)) return Focus::Ally;
     if (object.HasTag(Tags::kMoneyChest)) return Focus::MoneyChest;
     return std::nullopt;
+}
+
+engine::Ray ViewRay() {
+    const SceneObject& view = engine::Camera::Main()->Object();
+    return {view.Position(), view.Forward()};
+}
+
+/// A shot leaves along the middle of the view, from abreast of the muzzle. A line from the muzzle itself, which sits
+/// below and beside the eye, would clip edges that the eye sees over or past, and would cross the view at one depth
+/// only: past an arm that juts out of a soldier's outline, it misses the body that the view's line goes on into.
+engine::Ray LaunchLine(const SceneObject& muzzle) {
+    const engine::Ray view = ViewRay();
+    const float aimed = glm::distance(view.origin, GunBehaviour::ReticlePoint());
+    const float abreast = glm::dot(muzzle.Position() - view.origin, view.direction);
+    return {view.PointAt(std::clamp(abreast, 0.0f, std::max(0.0f, aimed - kLaunchClearance))), view.direction};
 }
 
 void GiveTutorialRounds(GunBehaviour& gun) {
@@ -148,9 +165,22 @@ void GunBehaviour::ShowRounds(int rounds) {
     ViewModels::TopBar().View().bulletIndicator->SetText(Format("x{0}", rounds));
 }
 
+std::optional<engine::RaycastHit> GunBehaviour::InReticle() {
+    return engine::Physics::Raycast(ViewRay(), kCrosshairRange, kCrosshairMask);
+}
+
+// A shot passes through what carries no hit receiver, as a soldier's outline, so that it is the first receiver along
+// the view that the shot is for.
+Vec3 GunBehaviour::ReticlePoint() {
+    const engine::Ray view = ViewRay();
+    const auto hit = FirstReceiverAlong(view);
+    if (hit) return hit->point;
+    const auto seen = InReticle();
+    return seen ? seen->point : view.PointAt(kCrosshairRange);
+}
+
 bool GunBehaviour::CrosshairTarget() {
-    const SceneObject& view = engine::Camera::Main()->Object();
-    const auto hit = engine::Physics::Raycast({view.Position(), view.Forward()}, kCrosshairRange, kCrosshairMask);
+    const auto hit = InReticle();
     const Ref<AimReticle> reticle = CameraManager::Instance()->aimReticle;
     const std::optional<Focus> focus = hit && reticle ? FocusOn(hit->collider->Object()) : std::nullopt;
     if (focus) reticle->crossHairFocus = *focus;
@@ -234,7 +264,9 @@ AsBullet& GunBehaviour::Launch(const SceneObject& from, const Action& OnAmmoExpl
     PlayerController& avatar = *PlayerController::Instance();
     avatar.PlayShotPose();
     avatar.isGunControl = false;
-    AsBullet& bullet = *engine::Instantiate(AmmoTemplate, from.Position(), from.Rotation()).GetComponent<AsBullet>();
+    const engine::Ray line = LaunchLine(from);
+    AsBullet& bullet =
+        *engine::Instantiate(AmmoTemplate, line.origin, engine::LookRotation(line.direction)).GetComponent<AsBullet>();
     bullet.OnAmmoExplode = OnAmmoExplode;
     CameraManager::Instance()->activeBullet = bullet;
     return bullet;

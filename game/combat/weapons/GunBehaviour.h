@@ -72,6 +72,10 @@ public:
     static Ref<GunBehaviour> Instance();
     /// Whether the middle of the view is on something of interest; tells the reticle what.
     static bool CrosshairTarget();
+    /// What the middle of the view meets, where the reticle is drawn.
+    static std::optional<engine::RaycastHit> InReticle();
+    /// Where a shot fired now must go: what it would act upon there, or far along the view when that meets nothing.
+    static Vec3 ReticlePoint();
     /// The nearest collider along the ray that carries a hit receiver.
     static std::optional<engine::RaycastHit> FirstReceiverAlong(engine::Ray ray);
 

@@ -89,7 +89,8 @@ void RocketGun::FireProjectile(const Action& OnAmmoExplode) {
 }
 
 bool RocketGun::IsHuman(AsBullet& bullet) {
-    const std::optional<engine::RaycastHit> aimed = FirstReceiverAlong({AmmoPivot->Position(), AmmoPivot->Forward()});
+    const SceneObject& rocket = bullet.Object();
+    const std::optional<engine::RaycastHit> aimed = FirstReceiverAlong({rocket.Position(), rocket.Forward()});
     if (!aimed) {
         bullet.Colliders.emplace();
         PlayerController::Instance()->StartRoutine(IsInfinityShot(bullet));

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <array>
+
 namespace engine {
 class Image;
 }
@@ -30,8 +32,23 @@ public:
     void CrossHairControl(bool type);
     void ShowCrosshairRectangle(bool value) { showCrosshairRectangle = value; }
 
+    /// Spreads the frame's corners outwards by that much; they draw back in by themselves once the aim is still.
+    void Widen(float radius) { m_CurrentRadius = std::min(m_CurrentRadius + radius, kWidestSpread); }
+
 private:
+    static constexpr float kWidestSpread = 60;
+
+    void Awake() override;
+    void OnEnable() override { m_CurrentRadius = 0; }
+    void Update() override;
+
     Color FocusColor() const;
+    std::array<Ref<engine::Image>, 4> Corners() const { return {BLeft, BRight, TLeft, TRight}; }
+
+    /// How far the corners stand out beyond their place in the layout.
+    float m_CurrentRadius = 0;
+    /// The corners where the layout puts them, with the frame drawn in.
+    std::array<Vec2, 4> m_restingCorners{};
 };
 
 }  // namespace game

@@ -59,12 +59,14 @@ void SetZoom(const CameraManager::StateCameraPair& record) {
         record.aimtarget->SetLocalPosition({0, 0, kAimTargetDepth - distance});
     }
 
+    const bool sniping = SelectedWeapon() == WeaponType::Sniper;
+    // Each gun's sensitivity is set for its own view; a cover's scope zooms in beyond it.
+    const float open = sniping ? kSniperFieldOfView : record.orginalFOW;
+    FPSController::Instance()->sensitivityFieldOfView = open;
     if (scoped) {
         Zoom(*record.camera, record.scopeFOW, record.scopeDistance);
-    } else if (SelectedWeapon() == WeaponType::Sniper) {
-        Zoom(*record.camera, kSniperFieldOfView, kSniperDistance);
     } else {
-        Zoom(*record.camera, record.orginalFOW, record.orginalDistance);
+        Zoom(*record.camera, open, sniping ? kSniperDistance : record.orginalDistance);
     }
 }
 

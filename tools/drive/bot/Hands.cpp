@@ -116,7 +116,7 @@ bool Hands::AimAt(Ref<SceneObject> target) {
 void Hands::DragBy(Vec2 degrees) {
     const game::FPSController& aim = *game::FPSController::Instance();
     const Vec2 screen = engine::Screen::Size();
-    const Vec2 degreesPerPixel = Vec2(aim.sensitivityX, aim.sensitivityY) * Input::kAxisAcrossScreen / screen.x;
+    const Vec2 degreesPerPixel = aim.DegreesPerAxis() * Input::kAxisAcrossScreen / screen.x;
     const float x = Input::PointerPosition().x;
     if (x <= kEdge || x >= screen.x - kEdge) degrees.x += std::copysign(kPanPast * kGain, x - screen.x / 2);
     const Vec2 wanted = Input::PointerPosition() + degrees / degreesPerPixel;

@@ -1,0 +1,216 @@
+#include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Search.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/enemies/cameras/AimReticle.h"
+#include "game/enemies/cameras/CameraManager.h"
+#include "game/enemies/soldiers/DamageManager.h"
+#include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Value;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kPress{270, 700};
+
+/// The reticle is drawn in the middle of the screen.
+Vec2 Reticle() {
+    return engine::Screen::Size() / 2.0f;
+}
+
+/// A finger moves by whole pixels, and by at least one when it moves at all.
+float WholePixels(float pixels) {
+    return pixels == 0 ? 0 : std::copysign(std::max(1.0f, std::round(std::abs(pixels))), pixels);
+}
+
+/// The aim as a player's hand does it: a press in the cover, then the finger slid a few pixels at a time, watching the
+/// screen, until what is wanted sits in the reticle. Nothing here moves the view but the pointer.
+class AimTest : public tests::GameTest {
+protected:
+    void OpenAim() {
+        Do(Format("down {0} {1}", kPress.x, kPress.y));
+        Do("wait 0.7");
+        m_finger = kPress;
+    }
+
+    void SlideBy(Vec2 pixels) {
+        m_finger += pixels;
+        Do(Format("move {0} {1}", m_finger.x, m_finger.y));
+    }
+
+    /// The enemy that `state` shows nearest the reticle, on the screen.
+    std::optional<Vec2> NearestEnemy() {
+        std::optional<Vec2> nearest;
+        const Value targets = State("targets");
+        for (const Value& target : targets.AsList()) {
+            const Vec2 place(target["x"].AsFloat(), target["y"].AsFloat());
+            if (target["kind"] != "enemy") continue;
+            if (!nearest || glm::distance(place, Reticle()) < glm::distance(*nearest, Reticle())) nearest = place;
+        }
+        return nearest;
+    }
+
+    /// Slides the finger, in steps of a few pixels, looking after each, until the nearest enemy stays in the reticle.
+    void BringNearestEnemyIntoReticle() {
+        constexpr float kLongestStep = 6;
+        constexpr float kClose = 5;
+        for (int look = 0, steady = 0; look < 200 && steady < 3; ++look) {
+            const std::optional<Vec2> enemy = NearestEnemy();
+            ASSERT_TRUE(enemy) << "no enemy left to aim at";
+            const Vec2 error = *enemy - Reticle();
+            steady = glm::length(error) < kClose ? steady + 1 : 0;
+            const Vec2 step = glm::clamp(error * 0.15f, -kLongestStep, kLongestStep);
+            if (steady == 0) SlideBy(Vec2(WholePixels(step.x), WholePixels(step.y)));
+            // and looks again once the view has followed
+            Do("wait 0.1");
+        }
+        ASSERT_LT(glm::distance(*NearestEnemy(), Reticle()), kClose) << "the hand could not settle on an enemy";
+    }
+
+    /// What the middle of the screen shows, where the reticle is drawn.
+    static std::optional<engine::RaycastHit> UnderReticle() {
+        const engine::SceneObject& view = engine::Camera::Main()->Object();
+        return engine::Physics::Raycast({view.Position(), view.Forward()}, 1000);
+    }
+
+    /// Releases, follows the rocket to its end and returns where it first struck something.
+    std::optional<Vec3> ReleaseAndFollowTheRocket() {
+        Do("up");
+        Ref<game::AsBullet> rocket = engine::FindOfType<game::AsBullet>();
+        EXPECT_TRUE(rocket) << "nothing was fired";
+        std::optional<Vec3> struck;
+        m_driver->RunUntil(
+            [&] {
+                if (rocket && rocket->hit.collider && !struck) struck = rocket->hit.point;
+                return !rocket;
+            },
+            30);
+        Do("wait 1");
+        return struck;
+    }
+
+    void PlayFirstCover(int level) {
+        StartAtLevel(level);
+        Launch();
+        Do("advance");
+        OpenAim();
+    }
+
+    /// Releases and checks that the rocket strikes what the middle of the view showed in the last frame drawn.
+    void ExpectTheRocketWhereTheReticleIs() {
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        ASSERT_TRUE(seen) << "the reticle is on the sky";
+        const std::optional<Vec3> struck = ReleaseAndFollowTheRocket();
+        ASSERT_TRUE(struck) << "the rocket struck nothing";
+        EXPECT_THAT(*struck, tests::IsNear(seen->point, 1.5f))
+            << "the reticle was on " << seen->collider->Object().Name();
+    }
+
+    Vec2 m_finger{0};
+};
+
+struct Cover {
+    int level;
+    const char* what;
+};
+
+// First covers: a zoomed aim at a rooftop, open aims over open ground and up a slope.
+constexpr Cover kCovers[] = {{3, "the soldier on the white rooftop"},
+                             {2, "the nearest soldier"},
+                             {5, "the nearest soldier"},
+                             {8, "the nearest soldier, up the slope"}};
+
+TEST_F(AimTest, TheRocketKillsTheSoldierInTheReticleAtRelease) {
+    for (const Cover& cover : kCovers) {
+        SCOPED_TRACE(Format("level {0}, {1}", cover.level, cover.what));
+        PlayFirstCover(cover.level);
+        BringNearestEnemyIntoReticle();
+        // The finger rests, as a hand does before it lets go.
+        Do("wait 0.35");
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        ASSERT_TRUE(seen);
+        const Ref<game::EnemyAdvancedContoller> soldier =
+            seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>();
+        ASSERT_TRUE(soldier) << "the reticle is on " << seen->collider->Object().Name();
+        const Ref<game::DamageManager> health = soldier->GetComponent<game::DamageManager>();
+
+        ExpectTheRocketWhereTheReticleIs();
+        EXPECT_TRUE(!health || health->m_isDead) << "the soldier in the reticle lives";
+    }
+}
+
+// The view still turns after the finger, so what counts is the frame on the screen when the finger lifts.
+TEST_F(AimTest, ARocketLetGoInMidSlideGoesWhereTheReticleWasAtThatMoment) {
+    for (const int level : {2, 5, 8}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        for (int step = 0; step < 3; ++step) SlideBy({12, -6});
+        ExpectTheRocketWhereTheReticleIs();
+    }
+}
+
+// Covers differ in how far the aim zooms in, and the rifle's scope zooms further: the hand should not learn each.
+TEST_F(AimTest, ASlideMovesThePictureAsFarWhateverTheZoom) {
+    struct Aim {
+        int level;
+        const char* weapon;
+    };
+    std::optional<float> firstShift;
+    for (const Aim& aim : {Aim{2, "Rocket"}, Aim{3, "Rocket"}, Aim{5, "Rocket"}, Aim{2, "Sniper"}}) {
+        SCOPED_TRACE(Format("level {0}, {1}", aim.level, aim.weapon));
+        StartAtLevel(aim.level);
+        Launch();
+        Do("advance");
+        Do(Format("weapon {0}", aim.weapon));
+        OpenAim();
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        ASSERT_TRUE(seen);
+        const auto onScreen = [&] { return engine::Camera::Main()->WorldToScreenPoint(seen->point).x; };
+        const float before = onScreen();
+        for (int step = 0; step < 4; ++step) SlideBy({5, 0});
+        Do("wait 0.5");
+        const float shift = before - onScreen();
+        EXPECT_GT(shift, 20) << "the view hardly turned";
+        if (!firstShift) firstShift = shift;
+        // The view turns about the avatar's eye and not about the camera, which sits behind it or, zoomed, before it:
+        // that much is left over.
+        EXPECT_NEAR(shift, *firstShift, 0.2f * *firstShift) << "20 px of slide";
+    }
+}
+
+/// How far the reticle's top right corner stands from its middle.
+float ReticleSpread() {
+    const auto corner = game::CameraManager::Instance()->aimReticle->TRight;
+    return glm::length(corner->GetComponent<engine::RectTransform>()->AnchoredPosition());
+}
+
+TEST_F(AimTest, TheReticleSpreadsWhileTheFingerSlidesAndDrawsInWhenItRests) {
+    struct Slide {
+        Vec2 step;
+        bool spreads;
+    };
+    for (const Slide& slide : {Slide{{8, 0}, true}, Slide{{0, -8}, true}, Slide{{-8, 0}, true}, Slide{{0, 8}, false}}) {
+        SCOPED_TRACE(Format("a slide by {0} px across and {1} down", slide.step.x, slide.step.y));
+        PlayFirstCover(2);
+        const float resting = ReticleSpread();
+        for (int step = 0; step < 6; ++step) SlideBy(slide.step);
+        if (slide.spreads) {
+            EXPECT_GT(ReticleSpread(), resting + 10);
+        } else {
+            EXPECT_NEAR(ReticleSpread(), resting, 0.5f);
+        }
+        Do("wait 1");
+        EXPECT_NEAR(ReticleSpread(), resting, 1);
+    }
+}
+
+}  // namespace
