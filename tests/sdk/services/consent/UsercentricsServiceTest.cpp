@@ -6,7 +6,7 @@
 #include "sdk/services/consent/views/DetailedConsentView.h"
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
-#include "tests/support/SdkTest.h"
+#include "tests/support/ConsentTest.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(UsercentricsServiceTest, ASilentOrFailingVendorLeavesTheDefaultFlow) {
         EXPECT_FALSE(IsFormOpen()) << vendor;
         Press("Ok");
         ASSERT_TRUE(RunUntil([] { return IsFinal(Consent::Instance().State()); }, 5)) << vendor;
-        EXPECT_EQ(Consent::UserConsent(), UserResponse::Yes);
+        EXPECT_EQ(tests::StoredConsentAnswer(), UserResponse::Yes);
         Consent::SetUserConsent(UserResponse::Unknown);
     }
 }
