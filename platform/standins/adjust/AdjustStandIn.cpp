@@ -5,6 +5,8 @@
 #include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandIn.h"
 
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -73,9 +75,12 @@ public:
         return AdjustAttribution{.adid = GetAdid(), .network = "Organic", .trackerName = "Organic"};
     }
 
+    // As the vendor's does, it answers from a thread of its own; the frame waits for it, so that replies stay the same
+    // from run to run.
     void GetAdvertisingId(std::function<void(const std::string&)> done) override {
-        Answer("GetAdvertisingId",
-               [done](bool succeeded) { done(succeeded ? DeviceInfo::Current().advertisingId : ""); });
+        Answer("GetAdvertisingId", [done](bool succeeded) {
+            std::jthread([&done, id = succeeded ? DeviceInfo::Current().advertisingId : ""] { done(id); });
+        });
     }
 
 private:
