@@ -357,16 +357,21 @@ TEST_F(MiraboTest, TheCatalogueNamesTheFourEventsOfEachLevelThatHasThem) {
 }
 
 TEST_F(MiraboTest, ValidationListsEveryProblemAndKeepsTheGravestKind) {
+    // The rows are checked in the order they were written in.
     MiraboConfig config;
-    config.events = {{" a", {"a", "a "}}, {"b", {}}, {"c", {"", "c", true}}};
+    engine::LoadValue(config, engine::ParseJson(R"({"events": {
+        "c": {"token": "", "adjustToken": "c", "_overrideAdjustTokenForIOS": true},
+        "b": {},
+        " a": {"token": "a", "adjustToken": "a "}}})"),
+                      engine::LoadContext("MiraboConfig"));
     const EventProblems problems = config.ValidateEvents();
     EXPECT_EQ(problems.kind, EventProblems::Kind::Error);
     EXPECT_EQ(problems.text, R"(
-[ERROR] The item " a" ends or starts with a space.
-[ERROR] The adjust token of item " a" ends or starts with a space character.
-[WARNING] The adjust token and token of item "b" is empty.
 [WARNING] The token of item "c" is empty.
-[WARNING] Override token for IOS is selected yet Adjust IOS Token of item "c" is empty.)");
+[WARNING] Override token for IOS is selected yet Adjust IOS Token of item "c" is empty.
+[WARNING] The adjust token and token of item "b" is empty.
+[ERROR] The item " a" ends or starts with a space.
+[ERROR] The adjust token of item " a" ends or starts with a space character.)");
 }
 
 }  // namespace
