@@ -78,12 +78,12 @@ void AdjustAnalyticsService::GetAdIdWhenReady(IdCallback callback) {
 }
 
 void AdjustAnalyticsService::SendCustom(const std::string& eventName, const ValueMap& parameters) {
-    const auto send = [this, eventName, parameters] {
+    const auto send = [this, eventName, parameters, given = AreGiven(parameters)] {
         if (!Require(!eventName.empty(), "eventName is invalid!")) return;
         platform::AdjustEvent event{TokenOf(eventName)};
         for (const auto& [key, value] : parameters) event.callbackParameters.Set(key, value.ToString());
         Logger().DebugFormat("Send custom event: {0} ({1})", eventName, event.token);
-        if (!parameters.empty()) Logger().Debug(ParametersToString(event.callbackParameters));
+        if (given) Logger().Debug(ParametersToString(event.callbackParameters));
         Sdk().TrackEvent(event);
     };
     WhenInitialized(send, "SendCustom");

@@ -156,6 +156,21 @@ TEST_F(MiraboTest, FirebaseTakesSignedNumbersAndTextAndCastsUnsignedOnesWithAWar
     }
 }
 
+TEST_F(MiraboTest, TheLogTellsAnEmptyParameterMapFromNone) {
+    LogEverything();
+    Relaunch();
+    StartMirabo();
+    for (IAnalyticsService* service : std::array<IAnalyticsService*, 2>{&Adjust(), &Engine()}) {
+        m_log.clear();
+        service->SendCustom("won");
+        EXPECT_EQ(CountLogged("Parameters:"), 0) << "none were given";
+        service->SendCustom("won", {});
+        EXPECT_EQ(CountLogged("Parameters:\n"), 1) << "an empty map was given";
+        service->SendCustom("won", {{"count", 3}});
+        EXPECT_EQ(CountLogged("Parameters:\ncount: 3\n"), 1);
+    }
+}
+
 TEST_F(MiraboTest, PredefinedEventsCarryTheirStandardParametersFirst) {
     StartMirabo();
     Firebase().SendLevelEnd("12", true, {{"Remained_Arrow", 2.0f}});
