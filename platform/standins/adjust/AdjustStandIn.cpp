@@ -23,7 +23,8 @@ public:
     void Start(const std::string&, const AdjustOptions& options, AdjustCallbacks callbacks) override {
         Record("Start", {{"environment", engine::EnumName(options.Environment)},
                          {"urlStrategy", engine::ToLower(engine::EnumName(options.urlStrategy))},
-                         {"coppaCompliant", options.coppaCompliant}});
+                         {"coppaCompliant", options.coppaCompliant},
+                         {"facebookAppId", options.facebookAppId}});
         m_callbacks = std::move(callbacks);
         Answer("Start", [this](bool succeeded) { OnSession(succeeded); });
     }

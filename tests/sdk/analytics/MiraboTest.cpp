@@ -244,6 +244,26 @@ TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog)
     EXPECT_EQ(LastCall("engine", "SetExternalUserId")["userId"], id);
 }
 
+TEST_F(MiraboTest, AdjustTakesTheFacebookAppIdFromTheFacebookSettings) {
+    const struct {
+        const char* settings;
+        const char* passed;
+        int logged;
+    } cases[] = {
+        {R"({"appId": "1234567890"})", "1234567890", 1},
+        {R"({"appId": "  "})", "", 0},
+    };
+    for (const auto& [settings, passed, logged] : cases) {
+        LogEverything();
+        Override("Config/FacebookSettings", settings);
+        Relaunch();
+        m_log.clear();
+        StartMirabo();
+        EXPECT_EQ(LastCall("adjust", "Start")["facebookAppId"], Value(passed)) << settings;
+        EXPECT_EQ(CountLogged("Setting Facebook App Id: 1234567890"), logged) << settings;
+    }
+}
+
 TEST_F(MiraboTest, AdjustFollowsPauseNetworkAndLinks) {
     StartMirabo();
     EXPECT_THAT(CallsTo("adjust", "SetPaused"), IsEmpty());
