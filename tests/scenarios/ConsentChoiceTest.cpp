@@ -24,11 +24,9 @@ const std::vector<ConsentSignal>& Signals() {
 }
 
 /// A first launch in the European Economic Area, where the consent form asks before the game comes in.
-class ConsentChoiceTest : public tests::ScenarioTest, public testing::WithParamInterface<const char*> {
+class ConsentScenarioTest : public tests::ScenarioTest {
 protected:
-    ConsentChoiceTest() { Set(R"(StandIns.region="EuropeEconomicArea")"); }
-
-    bool Accepts() const { return std::string_view(GetParam()) == "acceptButton"; }
+    ConsentScenarioTest() { Set(R"(StandIns.region="EuropeEconomicArea")"); }
 
     /// What each vendor was last told since the calls were last read, by vendor and call.
     std::map<std::string, bool> HeardByEachVendor() {
@@ -53,6 +51,12 @@ protected:
     }
 };
 
+/// Each of the first layer's two answers.
+class ConsentChoiceTest : public ConsentScenarioTest, public testing::WithParamInterface<const char*> {
+protected:
+    bool Accepts() const { return std::string_view(GetParam()) == "acceptButton"; }
+};
+
 TEST_P(ConsentChoiceTest, EveryVendorFollowsTheChoiceOnTheFirstLaunchAndAfterARelaunch) {
     LaunchToSplash();
     Do("until screens=Consent 10");
@@ -69,5 +73,24 @@ TEST_P(ConsentChoiceTest, EveryVendorFollowsTheChoiceOnTheFirstLaunchAndAfterARe
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAnswer, ConsentChoiceTest, testing::Values("denyButton", "acceptButton"));
+
+TEST_F(ConsentScenarioTest, ARefusalChangedInTheSettingsHoldsFromTheNextLaunch) {
+    LaunchToSplash();
+    Do("until screens=Consent 10");
+    Do("tap Consent/denyButton");
+    Do("until buttons=TopBar/settingsButton 20");
+    Do("tap TopBar/settingsButton");
+    Do("until buttons=Settings/adSettingsButton 5");
+    Do("tap Settings/adSettingsButton");
+    Do("until screens=Consent 5");
+    Do("tap Consent/acceptButton");
+    Do("wait 1");
+    EXPECT_EQ(Do("pref userConsent")["value"], Value(1));
+
+    Do("calls");  // what the first launch told them
+    Launch();
+    Do("wait 5");
+    ExpectEveryVendorHeard(true, "after the change");
+}
 
 }  // namespace
