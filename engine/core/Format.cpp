@@ -82,8 +82,11 @@ std::string FormatValue(const Value& value, std::string_view pattern) {
     switch (value.GetKind()) {
         case Kind::None: return {};
         case Kind::Bool: return value.AsBool() ? "True" : "False";
+        case Kind::Short:
         case Kind::Int:
+        case Kind::UInt:
         case Kind::Long: return fmt::to_string(value.AsLong());
+        case Kind::ULong: return fmt::to_string(value.AsULong());
         case Kind::Float: return fmt::to_string(value.AsFloat());
         case Kind::Double: return fmt::to_string(value.AsDouble());
         case Kind::String: return value.AsString();

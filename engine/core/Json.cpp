@@ -47,8 +47,11 @@ Json ToLibrary(const Value& value) {
     switch (value.GetKind()) {
         case Kind::None: break;
         case Kind::Bool: return value.AsBool();
+        case Kind::Short:
         case Kind::Int:
+        case Kind::UInt:
         case Kind::Long: return value.AsLong();
+        case Kind::ULong: return value.AsULong();
         case Kind::Float: return WidenAsWritten(value.AsFloat());
         case Kind::Double: return value.AsDouble();
         case Kind::String: return value.AsString();

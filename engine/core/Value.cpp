@@ -20,8 +20,11 @@ const Value kNone;
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
 Value::Value(bool value) : m_data(value) {}
+Value::Value(std::int16_t value) : m_data(value) {}
 Value::Value(std::int32_t value) : m_data(value) {}
+Value::Value(std::uint32_t value) : m_data(value) {}
 Value::Value(std::int64_t value) : m_data(value) {}
+Value::Value(std::uint64_t value) : m_data(value) {}
 Value::Value(float value) : m_data(value) {}
 Value::Value(double value) : m_data(value) {}
 Value::Value(const char* text) : m_data(std::string(text)) {}
@@ -62,11 +65,26 @@ std::int32_t Value::AsInt() const {
 }
 
 std::int64_t Value::AsLong() const {
-    return Is(Kind::Long) ? std::get<std::int64_t>(m_data) : Expect<std::int32_t>(Kind::Int);
+    switch (GetKind()) {
+        case Kind::Short: return std::get<std::int16_t>(m_data);
+        case Kind::UInt: return std::get<std::uint32_t>(m_data);
+        case Kind::Long: return std::get<std::int64_t>(m_data);
+        case Kind::ULong: {
+            const std::uint64_t number = std::get<std::uint64_t>(m_data);
+            if (!std::in_range<std::int64_t>(number)) throw ValueError(Format("{0} does not fit in 63 bits", number));
+            return static_cast<std::int64_t>(number);
+        }
+        default: return Expect<std::int32_t>(Kind::Int);
+    }
+}
+
+std::uint64_t Value::AsULong() const {
+    return Expect<std::uint64_t>(Kind::ULong);
 }
 
 double Value::AsDouble() const {
     if (!IsNumber()) ThrowMismatch("a number", GetKind());
+    if (Is(Kind::ULong)) return static_cast<double>(AsULong());
     if (IsInteger()) return static_cast<double>(AsLong());
     return Is(Kind::Float) ? std::get<float>(m_data) : std::get<double>(m_data);
 }

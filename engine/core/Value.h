@@ -28,13 +28,16 @@ public:
 /// a list or map share their elements.
 class Value {
 public:
-    enum class Kind { None, Bool, Int, Long, Float, Double, String, DateTime, TimeSpan, List, Map };
+    enum class Kind { None, Bool, Short, Int, UInt, Long, ULong, Float, Double, String, DateTime, TimeSpan, List, Map };
 
     Value();
     Value(std::nullptr_t);
     Value(bool value);
+    Value(std::int16_t value);
     Value(std::int32_t value);
+    Value(std::uint32_t value);
     Value(std::int64_t value);
+    Value(std::uint64_t value);
     Value(float value);
     Value(double value);
     Value(const char* text);
@@ -58,13 +61,18 @@ public:
     bool IsString() const { return Is(Kind::String); }
     bool IsList() const { return Is(Kind::List); }
     bool IsMap() const { return Is(Kind::Map); }
-    bool IsInteger() const { return Is(Kind::Int) || Is(Kind::Long); }
+    bool IsInteger() const {
+        return Is(Kind::Short) || Is(Kind::Int) || Is(Kind::UInt) || Is(Kind::Long) || Is(Kind::ULong);
+    }
     bool IsNumber() const { return IsInteger() || Is(Kind::Float) || Is(Kind::Double); }
 
-    // These throw `ValueError` for another kind. Any number serves as a float, and any integer that fits as an int.
+    // These throw `ValueError` for another kind. Any number serves as a float, and any integer that fits as an int or
+    // a long.
     bool AsBool() const;
     std::int32_t AsInt() const;
     std::int64_t AsLong() const;
+    /// Only of an unsigned long, which may not fit in a long.
+    std::uint64_t AsULong() const;
     float AsFloat() const { return static_cast<float>(AsDouble()); }
     double AsDouble() const;
     const std::string& AsString() const;
@@ -86,8 +94,9 @@ private:
     template <class T>
     const T& Expect(Kind kind) const;
 
-    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, DateTime, TimeSpan,
-                 std::shared_ptr<const ValueList>, std::shared_ptr<const ValueMap>>
+    std::variant<std::monostate, bool, std::int16_t, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float,
+                 double, std::string, DateTime, TimeSpan, std::shared_ptr<const ValueList>,
+                 std::shared_ptr<const ValueMap>>
         m_data;
 };
 

@@ -40,11 +40,22 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
     return State().load;
 }
 
+std::shared_ptr<SceneLoad> Scenes::AddInBackground(const std::string& name) {
+    const std::shared_ptr<SceneLoad> load = LoadInBackground(name);
+    load->m_added = true;
+    return load;
+}
+
 void Scenes::AdvanceBackgroundLoad() {
     const std::shared_ptr<SceneLoad> load = std::exchange(State().load, nullptr);  // so that a failed one ends here
     if (!load) return;
     if (load->m_scene && load->m_activationAllowed) {
-        Activate(load->m_name, std::exchange(load->m_scene, {}));
+        if (load->m_added) {
+            load->m_root = Instantiate(std::exchange(load->m_scene, {}));
+            load->m_root->SetName(load->m_name);
+        } else {
+            Activate(load->m_name, std::exchange(load->m_scene, {}));
+        }
         load->m_progress = 1;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ public:
     float Progress() const { return m_progress; }
     bool IsDone() const { return m_progress >= 1; }
     void AllowActivation(bool allow) { m_activationAllowed = allow; }
+    /// Of a scene added beside the running one, once it is in: the root that holds its objects.
+    const Ref<SceneObject>& Root() const { return m_root; }
 
 private:
     friend class Scenes;
@@ -27,6 +30,8 @@ private:
     Template m_scene;
     float m_progress = 0;
     bool m_activationAllowed = true;
+    bool m_added = false;
+    Ref<SceneObject> m_root;
 };
 
 /// The active scene and the change to another. A scene is the template "Scenes/NAME", whose children become the root
@@ -37,6 +42,9 @@ public:
     static void LoadNow(const std::string& name);
     /// Loads over the next frames and changes the scene at the start of one. It replaces a load still under way.
     static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
+    /// The same, but the scene's objects come in under one root of its name, beside those of the running scene, which
+    /// stays the active one. It takes the place of the one load there is room for.
+    static std::shared_ptr<SceneLoad> AddInBackground(const std::string& name);
 
     static const std::string& ActiveName();
     /// The name at that index of "Config/Scenes"; throws when there is none.

@@ -54,12 +54,17 @@ struct LevelIndex {
     int value = 0;
 };
 
+// Each in a guard of its own, so that lists that cannot be read leave the alert sound's switch to be read.
 void ReadRemoteSettings() {
     LevelManager& levels = *LevelManager::Instance();
     try {
         auto& remote = platform::Port<platform::FirebaseRemoteConfig>::Get();
         levels.UseRemoteLists(remote.GetString("Levels"), remote.GetString("LoopLevels"));
-        levels.alertSound = remote.GetBool("alertSound");
+    } catch (const std::exception& error) {
+        engine::Log::Error(Format("The remote level lists could not be read, the game's own stay: {0}", error));
+    }
+    try {
+        levels.alertSound = platform::Port<platform::FirebaseRemoteConfig>::Get().GetBool("alertSound");
     } catch (const std::exception& error) {
         engine::Log::Error(Format("Alert Sound Exception : {0}", error));
     }

@@ -37,7 +37,7 @@ void MiraboConfig::Describe(engine::Fields<MiraboConfig>& fields) {
 
 void MiraboConfig::OnLoaded(const engine::LoadContext&) {
     for (const EventFamily& family : eventFamilies) {
-        for (const std::string& name : family.Expand()) events.try_emplace(name, AnalyticsEvent{name, name});
+        for (const std::string& name : family.Expand()) events.TryAdd(name, AnalyticsEvent{name, name});
     }
 }
 

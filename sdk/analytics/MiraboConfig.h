@@ -1,9 +1,8 @@
 #pragma once
 
-#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/analytics/EventTable.h"
 #include "sdk/foundation/framework/lifecycle/ModuleConfig.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,8 @@ struct EventFamily {
 
 class MiraboConfig : public Nubrel::ModuleConfig {
 public:
-    /// By event name. Once loaded it also has a row for each event of `eventFamilies` that had none.
-    std::map<std::string, AnalyticsEvent, std::less<>> events;
+    /// Once loaded it also has a row, after those written, for each event of `eventFamilies` that had none.
+    EventTable events;
     std::vector<EventFamily> eventFamilies;
 
     // What `MiraboUtility` builds names from: a tag, and how the number after it is written.

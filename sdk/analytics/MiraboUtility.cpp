@@ -15,8 +15,7 @@ std::string Numbered(const std::string& tag, std::int64_t number, std::string_vi
 }
 
 const AnalyticsEvent* FindRow(std::string_view eventName) {
-    const auto found = Config().events.find(eventName);
-    return eventName.empty() || found == Config().events.end() ? nullptr : &found->second;
+    return eventName.empty() ? nullptr : Config().events.Find(eventName);
 }
 
 }  // namespace

@@ -11,10 +11,15 @@ protected:
         }
     }
 
+    /// Those of that vendor since the calls were last read, which this reads.
     std::vector<engine::Value> Calls(std::string_view vendor, std::string_view call) {
+        return Among(Do("calls")["calls"].AsList(), vendor, call);
+    }
+
+    static std::vector<engine::Value> Among(const engine::ValueList& calls, std::string_view vendor,
+                                            std::string_view call) {
         std::vector<engine::Value> found;
-        const engine::Value reply = Do("calls");
-        for (const engine::Value& each : reply["calls"].AsList()) {
+        for (const engine::Value& each : calls) {
             if (each["to"] == vendor && each["call"] == call) found.push_back(each);
         }
         return found;
@@ -39,9 +44,13 @@ TEST_F(ServicesTest, AFirstLaunchInTheEeaAsksAndTheAnswerOutlastsAnOfflineRelaun
     EXPECT_THAT(Listed("screens"), testing::Not(testing::Contains("Consent")));
     Do("network on");
     Do("wait 10");
-    const auto later = Calls("firebase", "SetCrashlyticsCollectionEnabled");
+    const engine::ValueList calls = Do("calls")["calls"].AsList();
+    const auto later = Among(calls, "firebase", "SetCrashlyticsCollectionEnabled");
     ASSERT_EQ(later.size(), 1u) << "the crash reporter starts once the network is back";
     EXPECT_FALSE(later[0]["enabled"].AsBool()) << "and hears the refusal kept from the first launch";
+    const auto adNetwork = Among(calls, "admost", "Start");
+    ASSERT_EQ(adNetwork.size(), 1u) << "so does the ad network";
+    EXPECT_EQ(adNetwork[0]["UserConsent"], engine::Value("0"));
 }
 
 TEST_F(ServicesTest, AForcedUpdateBlocksAndASoftOneCanBeSkipped) {

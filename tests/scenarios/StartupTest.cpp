@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/ManualRemoteConfigSettings.h"
 #include "game/flow/samples/SdkSamples.h"
 #include "sdk/ads/Orvex.h"
@@ -333,6 +334,15 @@ TEST_F(StartupTest, ARemoteLevelListReordersTheGame) {
     Set("StandIns.remoteValues=" + engine::ToJson(engine::ValueMap{{"Levels", levels}}));
     Launch();
     Do("until levelName=Dunes03 10");
+}
+
+TEST_F(StartupTest, UnreadableLevelListsLeaveTheAlertSoundSwitchToItsOwnRead) {
+    Set(R"(StandIns.remoteValues={"alertSound": true})");
+    Set(R"(StandIns.vendors={"firebase": {"mode": "Fail", "only": ["GetString"]}})");
+    Launch();
+    ExpectPlayable();
+    EXPECT_TRUE(Managers::LevelManager::Instance()->alertSound);
+    EXPECT_THAT(m_loggedErrors, Not(Contains(testing::HasSubstr("Alert Sound Exception"))));
 }
 
 TEST_F(StartupTest, AWonLevelSendsItsStartAndItsEndToFirebaseAndAdjust) {

@@ -1,11 +1,18 @@
 #include "tests/support/ConsentTest.h"
 
 #include "engine/core/Files.h"
+#include "platform/device/Preferences.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 
 namespace tests {
 
 using ZandrelGames::DataUsageConsent::DataUsageConsentManager;
+
+ZandrelGames::DataUsageConsent::UserResponse StoredConsentAnswer() {
+    using ZandrelGames::DataUsageConsent::UserResponse;
+    return engine::EnumFromNumber<UserResponse>(platform::Preferences::GetInt("userConsent"))
+        .value_or(UserResponse::Unknown);
+}
 
 void ScriptedConsentService::Choose(Consents consents, std::string tcString) {
     m_consents = std::move(consents);

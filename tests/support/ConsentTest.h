@@ -46,6 +46,9 @@ private:
     std::string m_tcString;
 };
 
+/// The player's own answer as the preferences keep it, which the ad network's bridge reads at its start.
+ZandrelGames::DataUsageConsent::UserResponse StoredConsentAnswer();
+
 /// An `SdkTest` for what waits on consent: the privacy popup is out of the way, and the service is a scripted one.
 class ConsentTest : public SdkTest {
 protected:

@@ -89,7 +89,7 @@ public:
     /// The SDK's own id of the device; empty until it knows it.
     virtual std::string GetAdid() = 0;
     virtual std::optional<AdjustAttribution> GetAttribution() = 0;
-    /// Empty when it is unavailable. Works before `Start`.
+    /// Empty when it is unavailable. Works before `Start`, and may answer on another thread.
     virtual void GetAdvertisingId(std::function<void(const std::string&)> done) = 0;
 };
 

@@ -25,7 +25,6 @@ void AdjustOptions::Describe(engine::Fields<AdjustOptions>& fields) {
     fields.Add("adServicesInfoReading", &AdjustOptions::adServicesInfoReading);
     fields.Add("idfaInfoReading", &AdjustOptions::idfaInfoReading);
     fields.Add("skAdNetworkHandling", &AdjustOptions::skAdNetworkHandling);
-    fields.Add("facebookAppId", &AdjustOptions::facebookAppId);
 }
 
 }  // namespace platform

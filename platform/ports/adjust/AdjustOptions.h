@@ -37,6 +37,7 @@ struct AdjustOptions {
     bool adServicesInfoReading = true;
     bool idfaInfoReading = true;
     bool skAdNetworkHandling = true;
+    /// Not set in the attribution service's configuration: it comes from the Facebook SDK's settings.
     std::string facebookAppId;
 
     static void Describe(engine::Fields<AdjustOptions>& fields);

@@ -35,6 +35,26 @@ struct UsercentricsConsent {
     static void Describe(engine::Fields<UsercentricsConsent>& fields);
 };
 
+/// One purpose, special feature or vendor of the IAB TCF, and what the player allows it.
+struct UsercentricsTCFEntry {
+    int id = 0;
+    std::string name;
+    std::optional<bool> consent;
+    std::optional<bool> legitimateInterestConsent;
+
+    static void Describe(engine::Fields<UsercentricsTCFEntry>& fields);
+};
+
+/// What the SDK holds of the IAB TCF: every entry the player is asked about, and the consent string that encodes it.
+struct UsercentricsTCFData {
+    std::vector<UsercentricsTCFEntry> purposes;
+    std::vector<UsercentricsTCFEntry> specialFeatures;
+    std::vector<UsercentricsTCFEntry> vendors;
+    std::string tcString;
+
+    static void Describe(engine::Fields<UsercentricsTCFData>& fields);
+};
+
 struct UsercentricsReadyStatus {
     bool shouldCollectConsent = false;
     std::vector<UsercentricsConsent> consents;
@@ -82,7 +102,7 @@ public:
                        std::function<void(const std::string& message)> failed) = 0;
 
     virtual std::optional<Variant> ActiveVariant() = 0;
-    virtual void GetTCString(std::function<void(const std::string& tcString)> done) = 0;
+    virtual void GetTCFData(std::function<void(const UsercentricsTCFData& data)> done) = 0;
     virtual std::optional<std::string> ACString() = 0;
     virtual std::optional<std::string> USPString() = 0;
 

@@ -5,6 +5,8 @@
 #include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandIn.h"
 
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -21,7 +23,8 @@ public:
     void Start(const std::string&, const AdjustOptions& options, AdjustCallbacks callbacks) override {
         Record("Start", {{"environment", engine::EnumName(options.Environment)},
                          {"urlStrategy", engine::ToLower(engine::EnumName(options.urlStrategy))},
-                         {"coppaCompliant", options.coppaCompliant}});
+                         {"coppaCompliant", options.coppaCompliant},
+                         {"facebookAppId", options.facebookAppId}});
         m_callbacks = std::move(callbacks);
         Answer("Start", [this](bool succeeded) { OnSession(succeeded); });
     }
@@ -73,9 +76,12 @@ public:
         return AdjustAttribution{.adid = GetAdid(), .network = "Organic", .trackerName = "Organic"};
     }
 
+    // As the vendor's does, it answers from a thread of its own; the frame waits for it, so that replies stay the same
+    // from run to run.
     void GetAdvertisingId(std::function<void(const std::string&)> done) override {
-        Answer("GetAdvertisingId",
-               [done](bool succeeded) { done(succeeded ? DeviceInfo::Current().advertisingId : ""); });
+        Answer("GetAdvertisingId", [done](bool succeeded) {
+            std::jthread([&done, id = succeeded ? DeviceInfo::Current().advertisingId : ""] { done(id); });
+        });
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "platform/ports/facebook/Facebook.h"
 #include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/StandIn.h"
@@ -6,11 +7,21 @@ namespace platform {
 
 namespace {
 
+/// The asset "Config/FacebookSettings", where the SDK keeps the application's settings.
+struct FacebookSettings {
+    std::string appId;
+
+    static void Describe(engine::Fields<FacebookSettings>& fields) { fields.Add("appId", &FacebookSettings::appId); }
+};
+
 class FacebookStandIn final : public Facebook, private StandIn {
 public:
     FacebookStandIn() : StandIn("facebook") {}
 
     bool IsInitialized() const override { return *m_initialized; }
+    std::string AppId() const override {
+        return engine::Assets::LoadForRun<FacebookSettings>("Config/FacebookSettings").appId;
+    }
 
     void Init(std::function<void()> done, std::function<void(bool)> /*onHideGame*/) override {
         Record("Init");

@@ -114,13 +114,14 @@ public:
         });
     }
 
-    bool GetBool(const std::string& key) override { return Find(key).AsBool(); }
-    std::int64_t GetLong(const std::string& key) override { return Find(key).AsLong(); }
-    double GetDouble(const std::string& key) override { return Find(key).AsDouble(); }
-    std::string GetString(const std::string& key) override { return Find(key).AsString(); }
+    bool GetBool(const std::string& key) override { return Find("GetBool", key).AsBool(); }
+    std::int64_t GetLong(const std::string& key) override { return Find("GetLong", key).AsLong(); }
+    double GetDouble(const std::string& key) override { return Find("GetDouble", key).AsDouble(); }
+    std::string GetString(const std::string& key) override { return Find("GetString", key).AsString(); }
 
 private:
-    RemoteValue Find(const std::string& key) {
+    RemoteValue Find(std::string_view call, const std::string& key) {
+        ThrowIfToldToFail(call);
         if (!m_active) m_active = engine::TryParseJson(Preferences::GetString(kActiveValuesKey)).value_or(nullptr);
         const engine::Value& active = (*m_active)[key];
         return RemoteValue(active.IsNone() ? m_defaults[key] : active);

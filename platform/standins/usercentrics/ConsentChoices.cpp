@@ -1,10 +1,29 @@
 #include "platform/standins/usercentrics/ConsentChoices.h"
 
+#include <array>
+
 namespace platform {
 
 namespace {
 
 constexpr int kGoogleVendorId = 755;
+
+constexpr std::array<std::string_view, 10> kPurposeNames{
+    "Store and/or access information on a device",
+    "Use limited data to select advertising",
+    "Create profiles for personalised advertising",
+    "Use profiles to select personalised advertising",
+    "Create profiles to personalise content",
+    "Use profiles to select personalised content",
+    "Measure advertising performance",
+    "Measure content performance",
+    "Understand audiences through statistics or combinations of data from different sources",
+    "Develop and improve services",
+};
+constexpr std::array<std::string_view, 2> kSpecialFeatureNames{
+    "Use precise geolocation data",
+    "Actively scan device characteristics for identification",
+};
 
 struct Coverage {
     std::vector<const char*> templateIds;
@@ -97,6 +116,31 @@ std::string ConsentChoices::TCString() const {
     WriteVendor(bits, 0);
     bits.Skip(kRestrictionCountBits);
     return bits.Text();
+}
+
+/// Each purpose, special feature and vendor with what the player allows it; no purpose rests on legitimate interest.
+UsercentricsTCFData ConsentChoices::TCFData() const {
+    std::set<int> allowed;
+    for (const ConsentTopic topic : granted) {
+        for (const int id : CoverageOf(topic).purposes) allowed.insert(id);
+    }
+    const auto add = [](std::vector<UsercentricsTCFEntry>& entries, int id, std::string_view name, bool consent) {
+        UsercentricsTCFEntry& entry = entries.emplace_back();
+        entry.id = id;
+        entry.name = name;
+        entry.consent = consent;
+    };
+    UsercentricsTCFData data;
+    data.tcString = TCString();
+    for (int id = 1; id <= static_cast<int>(kPurposeNames.size()); ++id) {
+        add(data.purposes, id, kPurposeNames[id - 1], allowed.contains(id));
+        data.purposes.back().legitimateInterestConsent = false;
+    }
+    for (int id = 1; id <= static_cast<int>(kSpecialFeatureNames.size()); ++id)
+        add(data.specialFeatures, id, kSpecialFeatureNames[id - 1], false);
+    add(data.vendors, kGoogleVendorId, "Google Advertising Products", !allowed.empty());
+    data.vendors.back().legitimateInterestConsent = false;
+    return data;
 }
 
 std::string ConsentChoices::ACString() const {

@@ -18,6 +18,8 @@ struct ConsentChoices {
     std::vector<UsercentricsConsent> Consents() const;
     /// The core segment of an IAB TCF version 2 string.
     std::string TCString() const;
+    /// The purposes, special features and vendor that the string speaks of, with the string.
+    UsercentricsTCFData TCFData() const;
     std::string ACString() const;
     std::string USPString() const;
 };

@@ -52,6 +52,11 @@ std::optional<std::string> TCString() {
     return OnlyIn(Region::EuropeEconomicArea, KeptChoices().TCString());
 }
 
+/// Only the rules of the European Economic Area speak of the IAB TCF.
+UsercentricsTCFData TCFData() {
+    return IsIn(Region::EuropeEconomicArea) ? KeptChoices().TCFData() : UsercentricsTCFData();
+}
+
 class UsercentricsStandIn final : public Usercentrics, private StandIn {
 public:
     UsercentricsStandIn() : StandIn("usercentrics") {}
@@ -73,8 +78,8 @@ public:
         return IsIn(Region::California) ? Variant::CCPA : Variant::TCF;
     }
 
-    void GetTCString(std::function<void(const std::string&)> done) override {
-        Answer("GetTCString", [done](bool succeeded) { done(succeeded ? TCString().value_or("") : ""); });
+    void GetTCFData(std::function<void(const UsercentricsTCFData&)> done) override {
+        Answer("GetTCFData", [done](bool succeeded) { done(succeeded ? TCFData() : UsercentricsTCFData()); });
     }
 
     std::optional<std::string> ACString() override {

@@ -8,6 +8,19 @@ namespace ZandrelGames::AdmostBridge {
 using DataUsageConsent::Area;
 using DataUsageConsent::DataUsageConsentManager;
 
+namespace {
+
+/// The ad network takes one flag for every use of the player's data and has no template of its own on the consent
+/// platform, so it goes by the player's own answer.
+bool PlayerConsents() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return DataUsageConsentManager::UserConsent() == DataUsageConsent::UserResponse::Yes;
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
 void AdmostConfig::Describe(engine::Fields<AdmostConfig>& fields) {
     fields.Add("AndroidAppId", &AdmostConfig::AndroidAppId);
     fields.Add("IsHuaweiApp", &AdmostConfig::IsHuaweiApp);
@@ -30,7 +43,7 @@ void ZGAdmostBridge::StartSdk() {
     const platform::Admost::Settings settings{
         .ApplicationIdAndroid = config->AndroidAppId,
         .IsUserChild = flag(IsChildApp),
-        .UserConsent = flag(DataUsageConsentManager::UserConsent() == DataUsageConsent::UserResponse::Yes),
+        .UserConsent = flag(PlayerConsents()),
         .SubjectToGDPR = flag(area == Area::EuropeEconomicArea),
         .SubjectToCCPA = flag(area == Area::California),
         .IsHuaweiApp = config->IsHuaweiApp,

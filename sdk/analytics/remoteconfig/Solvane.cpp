@@ -27,6 +27,11 @@ void DropCacheOfAnotherVersion() {
 void LoadOrCreateCache(const TaggedField& field) {
     const auto [entry, isNew] = Entries().try_emplace(field.CacheId(), StoredValue::FromScalar(field.ExtractValue()));
     if (isNew) return;
+    // An enumeration's entry of another kind is put right without a word: the field keeps its value.
+    if (field.IsEnumeration() && !entry->second.Content().Is(Value::Kind::Int)) {
+        entry->second = StoredValue::FromScalar(field.ExtractValue());
+        return;
+    }
     try {
         field.Apply(entry->second.Content());
     } catch (const std::runtime_error& error) {

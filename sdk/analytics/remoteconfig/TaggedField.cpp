@@ -15,6 +15,10 @@ bool TaggedField::IsJson() const {
     return !value.Is(Value::Kind::Bool) && !value.IsNumber() && !value.IsString();
 }
 
+bool TaggedField::IsEnumeration() const {
+    return Current().Is(Value::Kind::Int) && &m_field->Type() != &engine::kFieldType<std::int32_t>;
+}
+
 RemoteType TaggedField::Type() const {
     const Value value = Current();
     if (value.Is(Value::Kind::Bool)) return RemoteType::Boolean;
@@ -36,6 +40,8 @@ void TaggedField::Apply(const Value& value) const {
     // Loading its own text back would lose what JSON cannot hold, such as the assets that a record refers to.
     if (value == ExtractValue()) return;
     if (IsJson() && value.ToString().empty()) return;
+    if (!IsJson() && value.GetKind() != Current().GetKind())
+        throw engine::ValueError(Format("{0} is kept as {1}, not {2}", Name(), Current().GetKind(), value.GetKind()));
     const Value decoded = IsJson() ? engine::ParseJson(value.AsString()) : value;
     LoadInto(m_asset.scratch.get(), decoded);
     LoadInto(m_asset.object.get(), decoded);

@@ -16,12 +16,15 @@ public:
     /// The key, unless that is blank.
     std::string CacheId() const;
     bool IsJson() const;
+    /// Kept as its number, which only an int may give back.
+    bool IsEnumeration() const;
     RemoteType Type() const;
 
     engine::Value ExtractValue() const;
     /// A provider's value as the field would hold it; throws when it cannot. JSON text is passed unchecked.
     engine::Value Narrow(const engine::Value& value) const;
-    /// Throws, leaving the field as it was, when the value does not suit it. Empty JSON text changes nothing.
+    /// Throws, leaving the field as it was, when the value is not of the field's kind or does not suit it. Empty JSON
+    /// text changes nothing.
     void Apply(const engine::Value& value) const;
 
 private:

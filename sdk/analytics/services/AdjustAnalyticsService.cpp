@@ -3,6 +3,7 @@
 #include "platform/device/DeepLinks.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ports/admost/Admost.h"
+#include "platform/ports/facebook/Facebook.h"
 #include "sdk/analytics/MiraboUtility.h"
 #include "sdk/analytics/bridges/ZGAdmostBridge.h"
 #include "sdk/analytics/services/AdjustAnalyticsServiceConfig.h"
@@ -78,12 +79,12 @@ void AdjustAnalyticsService::GetAdIdWhenReady(IdCallback callback) {
 }
 
 void AdjustAnalyticsService::SendCustom(const std::string& eventName, const ValueMap& parameters) {
-    const auto send = [this, eventName, parameters] {
+    const auto send = [this, eventName, parameters, given = AreGiven(parameters)] {
         if (!Require(!eventName.empty(), "eventName is invalid!")) return;
         platform::AdjustEvent event{TokenOf(eventName)};
         for (const auto& [key, value] : parameters) event.callbackParameters.Set(key, value.ToString());
         Logger().DebugFormat("Send custom event: {0} ({1})", eventName, event.token);
-        if (!parameters.empty()) Logger().Debug(ParametersToString(event.callbackParameters));
+        if (given) Logger().Debug(ParametersToString(event.callbackParameters));
         Sdk().TrackEvent(event);
     };
     WhenInitialized(send, "SendCustom");
@@ -161,7 +162,11 @@ void AdjustAnalyticsService::ForwardDeepLinks() {
 
 void AdjustAnalyticsService::StartSdk() {
     const AdjustAnalyticsServiceConfig& config = ServiceConfig();
-    if (!engine::Trim(config.facebookAppId).empty()) Logger().Debug("Setting Facebook App Id: " + config.facebookAppId);
+    platform::AdjustOptions options = config;
+    if (const std::string appId = platform::Port<platform::Facebook>::Get().AppId(); !engine::Trim(appId).empty()) {
+        Logger().Debug("Setting Facebook App Id: " + appId);
+        options.facebookAppId = appId;
+    }
     platform::AdjustCallbacks callbacks{
         .log =
             [this, &config](const std::string& line) {
@@ -172,7 +177,7 @@ void AdjustAnalyticsService::StartSdk() {
         .deferredDeeplink = [this](const std::string& url) { OnDeferredDeeplink(url); },
         .attributionChanged = [this](const auto& attribution) { SetAdjustIdToAdmost(attribution); },
     };
-    Sdk().Start(config.androidAppToken, config, std::move(callbacks));
+    Sdk().Start(config.androidAppToken, options, std::move(callbacks));
 }
 
 void AdjustAnalyticsService::SendTokenForUninstallTrack() {

@@ -3,7 +3,8 @@
 namespace ZandrelGames::MiraboModule {
 
 std::string ParametersToString(const ValueMap& parameters) {
-    std::string text = parameters.empty() ? "" : "Parameters:\n";
+    if (!AreGiven(parameters)) return {};
+    std::string text = "Parameters:\n";
     for (const auto& [key, value] : parameters) {
         if (!value.IsNone()) text += Format("{0}: {1}\n", key, value);
     }

@@ -17,7 +17,7 @@ protected:
     explicit AnalyticsService(std::string_view loggerName) : Service<TService, Mirabo>(loggerName) {}
 };
 
-/// For the log: a heading and a line for each parameter that has a value; empty when there are no parameters.
+/// For the log: a heading and a line for each parameter that has a value; empty when none were given.
 std::string ParametersToString(const ValueMap& parameters);
 
 }  // namespace ZandrelGames::MiraboModule

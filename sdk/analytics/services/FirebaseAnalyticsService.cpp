@@ -8,6 +8,8 @@
 #include "sdk/foundation/framework/managers/TimeoutManager.h"
 #include "sdk/foundation/logging/Extensions.h"
 
+#include <bit>
+
 namespace ZandrelGames::MiraboModule {
 
 namespace {
@@ -123,17 +125,29 @@ void FirebaseAnalyticsService::LogEvent(const Send& send) const {
     }
 }
 
+// Firebase takes signed integers of 64 bits, doubles and text. An unsigned number keeps its bits and so may turn
+// negative.
 ValueMap FirebaseAnalyticsService::ValidateParameters(const ValueMap& parameters) const {
+    using Kind = Value::Kind;
     ValueMap valid;
     for (const auto& [name, value] : parameters) {
-        if (value.IsInteger()) {
-            valid.Set(name, value.AsLong());
-        } else if (value.IsNumber()) {
-            valid.Set(name, value.AsDouble());
-        } else if (value.IsString()) {
-            valid.Set(name, value);
-        } else {
-            Logger().Error("Parameter " + name + " isn't int, float, long, double or string. Thus it won't be sent");
+        switch (value.GetKind()) {
+            case Kind::Int:
+            case Kind::Long: valid.Set(name, value.AsLong()); break;
+            case Kind::Float:
+            case Kind::Double: valid.Set(name, value.AsDouble()); break;
+            case Kind::String: valid.Set(name, value); break;
+            case Kind::UInt:
+                Logger().Warn("Parameter " + name + " is uint. Casted to int");
+                valid.Set(name, std::int64_t{std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(value.AsLong()))});
+                break;
+            case Kind::ULong:
+                Logger().Warn("Parameter " + name + " is ulong. Casted to long");
+                valid.Set(name, std::bit_cast<std::int64_t>(value.AsULong()));
+                break;
+            default:
+                Logger().Error("Parameter " + name +
+                               " isn't int, float, long, double or string. Thus it won't be sent");
         }
     }
     return valid;

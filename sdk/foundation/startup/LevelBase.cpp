@@ -74,24 +74,27 @@ void SceneLevelBase::Unload(engine::Action unLoaded, engine::Action unLoading) {
     Nubrel::RoutineExtensions::Start(UnloadRoutine());
 }
 
-// The scene's template is read in one poll and its objects come in at the next, under one root of its name.
+// The load is looked at every poll: its progress is passed on, and the scene let in once it is ready to come.
 engine::Routine SceneLevelBase::LoadRoutine() {
-    LevelLoadingProgress().RaiseGuarded(0);
-    const std::string name = engine::Scenes::NameAt(_sceneIndex);
-    const engine::Template scene = engine::Template::Load("Scenes/" + name);
-    LevelLoadingProgress().RaiseGuarded(engine::SceneLoad::kHeldProgress);
-    co_await engine::RealSeconds(kPollSeconds);
-    m_root = engine::Instantiate(scene);
-    m_root->SetName(name);
-    LevelLoadingProgress().RaiseGuarded(1);
+    const std::shared_ptr<engine::SceneLoad> load =
+        engine::Scenes::AddInBackground(engine::Scenes::NameAt(_sceneIndex));
+    load->AllowActivation(false);
+    while (!load->IsDone()) {
+        LevelLoadingProgress().RaiseGuarded(load->Progress());
+        if (load->Progress() >= engine::SceneLoad::kHeldProgress) load->AllowActivation(true);
+        co_await engine::RealSeconds(kPollSeconds);
+    }
+    m_root = load->Root();
     if (Loaded) Loaded();
 }
 
+// Its objects go at the end of the frame; until a poll finds them gone the unload is under way.
 engine::Routine SceneLevelBase::UnloadRoutine() {
-    LevelUnloadingProgress().RaiseGuarded(0);
     engine::Destroy(m_root);
-    co_await engine::RealSeconds(kPollSeconds);
-    LevelUnloadingProgress().RaiseGuarded(1);
+    while (m_root) {
+        LevelUnloadingProgress().RaiseGuarded(0);
+        co_await engine::RealSeconds(kPollSeconds);
+    }
     if (UnLoaded) UnLoaded();
 }
 

@@ -16,6 +16,9 @@ StoredValue StoredValue::FromScalar(const engine::Value& value) {
         case String: return {StoredTypeOf<std::string>(), value};
         case DateTime: return {StoredTypeOf<engine::DateTime>(), value};
         case TimeSpan: return {StoredTypeOf<engine::TimeSpan>(), value};
+        case Short:
+        case UInt:
+        case ULong: throw engine::ValueError("only signed numbers of 32 or 64 bits are stored");
         default: throw engine::ValueError("a list or a map is stored through its own type");
     }
 }

@@ -9,6 +9,8 @@
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 
+#include <algorithm>
+
 namespace ZandrelGames::DataUsageConsent {
 
 namespace {
@@ -36,7 +38,7 @@ Event<>& DataUsageConsentManager::AdvancedConsentFormClosed() {
     return Service() ? Service()->AdvancedConsentFormClosed : Instance().m_neverRaised;
 }
 
-UserResponse DataUsageConsentManager::UserConsent() {
+UserResponse DataUsageConsentManager::StoredAnswer() {
     return engine::EnumFromNumber<UserResponse>(platform::Preferences::GetInt(kUserConsentKey))
         .value_or(UserResponse::Unknown);
 }
@@ -57,7 +59,7 @@ void DataUsageConsentManager::Register(std::string_view name, IDataUsageConsentS
 void DataUsageConsentManager::OnInitialize(ResultCallback) {
     if (const auto texts = Localization::Parlavo::Instance()) texts->Initialize();
     ContinueAfter(PrivacyPolicyPopup::PrivacyPolicy::Instance(), "DataUsageConsentManager", [this] {
-        Logger().InfoFormat("User Response: {0}", UserConsent());
+        Logger().InfoFormat("User Response: {0}", StoredAnswer());
         InitializeService();
     });
 }
@@ -96,6 +98,7 @@ void DataUsageConsentManager::OnServiceReady(InitializationResult result) {
 void DataUsageConsentManager::CmpConsentFlow() {
     Logger().Debug("CMP Consent Flow started");
     Logger().Debug("Showing Basic Consent Form...");
+    m_answerBeforeForm = StoredAnswer();
     BasicConsentFormClosed().Add(this, &DataUsageConsentManager::OnBasicConsentFormClosed);
     ShowBasicConsentForm();
 }
@@ -103,9 +106,14 @@ void DataUsageConsentManager::CmpConsentFlow() {
 void DataUsageConsentManager::OnBasicConsentFormClosed() {
     BasicConsentFormClosed().Remove(this, &DataUsageConsentManager::OnBasicConsentFormClosed);
     Logger().Debug("Basic Consent Form Closed");
-    if (FinishIfAnswered("Before CMP, ")) return;
-    SetUserConsent(UserResponse::Yes);
-    Logger().Debug(IsATTRequired ? "Requesting ATT..." : "ATT is not required. Finishing initialization...");
+    // Whatever was answered before, what the player chose in the form is what holds from now on.
+    KeepServiceAnswer();
+    if (m_answerBeforeForm != UserResponse::Unknown) {
+        Logger().DebugFormat("Before CMP, UserConsent is already given: {0}. Finishing initialization...",
+                             m_answerBeforeForm);
+    } else {
+        Logger().Debug(IsATTRequired ? "Requesting ATT..." : "ATT is not required. Finishing initialization...");
+    }
     FinishInitialization();
 }
 
@@ -136,9 +144,9 @@ void DataUsageConsentManager::OpenDefaultPopup(Action onDismissed) {
     });
 }
 
-bool DataUsageConsentManager::FinishIfAnswered(std::string_view logPrefix) {
-    if (UserConsent() == UserResponse::Unknown) return false;
-    Logger().DebugFormat("{0}UserConsent is already given: {1}. Finishing initialization...", logPrefix, UserConsent());
+bool DataUsageConsentManager::FinishIfAnswered() {
+    if (StoredAnswer() == UserResponse::Unknown) return false;
+    Logger().DebugFormat("UserConsent is already given: {0}. Finishing initialization...", StoredAnswer());
     FinishInitialization();
     return true;
 }
@@ -151,6 +159,7 @@ void DataUsageConsentManager::FinishInitialization() {
 void DataUsageConsentManager::ServiceOnConsentUpdated() {
     if (m_service->Ready()) Stored().KeepLocation(*m_service);
     Stored().KeepChoices(m_service->ConsentMap(), m_service->TCString());
+    KeepServiceAnswer();
     ParseTcString();
     Logger().Info("Consent updated. TCString: " + TcString());
     m_consentUpdated.RaiseGuarded();
@@ -165,6 +174,21 @@ void DataUsageConsentManager::ParseTcString() {
         m_tcfMap.reset();
         Logger().Error("TCString could not be parsed", error);
     }
+}
+
+std::optional<UserResponse> DataUsageConsentManager::ServiceAnswer() const {
+    if (!m_service->IsConsentRequiredInThisLocation()) return UserResponse::Yes;
+    const ConsentsByTemplate consents = m_service->ConsentMap();
+    if (consents.empty()) return std::nullopt;
+    const bool grantsAll = std::ranges::all_of(consents, [](const auto& consent) { return consent.second; });
+    return grantsAll ? UserResponse::Yes : UserResponse::No;
+}
+
+void DataUsageConsentManager::KeepServiceAnswer() {
+    // A form closed with nothing chosen allows nothing that was not allowed before.
+    const UserResponse kept = StoredAnswer() == UserResponse::Unknown ? UserResponse::No : StoredAnswer();
+    const UserResponse answer = ServiceAnswer().value_or(kept);
+    if (answer != StoredAnswer()) SetUserConsent(answer);
 }
 
 StoredConsent& DataUsageConsentManager::Stored() {

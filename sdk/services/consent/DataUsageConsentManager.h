@@ -58,8 +58,12 @@ public:
     static std::string CountryCode();
     static std::string RegionCode();
 
-    /// The player's own answer. After a service's form it is `Yes` whatever was chosen there: ask `GetConsent`.
-    static UserResponse UserConsent();
+    /// The player's own answer, kept across launches: `Yes` only where every use of their data is allowed. A vendor
+    /// with a template of its own asks `GetConsent`, which also follows a change made in the service's forms.
+    [[deprecated("Use GetConsent method instead. This will be removed in future versions.")]] static UserResponse
+    UserConsent() {
+        return StoredAnswer();
+    }
     static void SetUserConsent(UserResponse response);
 
     static ConsentsByTemplate ConsentMap() { return Instance().Stored().ConsentMap(); }
@@ -80,8 +84,13 @@ private:
     void DefaultConsentFlow();
     void OpenDefaultPopup(Action onDismissed);
     /// Finishes, and returns true, when the player has answered before.
-    bool FinishIfAnswered(std::string_view logPrefix = {});
+    bool FinishIfAnswered();
     void FinishInitialization();
+
+    static UserResponse StoredAnswer();
+    /// What the service's choices come to: none while it holds none where consent is required.
+    std::optional<UserResponse> ServiceAnswer() const;
+    void KeepServiceAnswer();
 
     void ServiceOnConsentUpdated();
     void ParseTcString();
@@ -93,6 +102,7 @@ private:
     IDataUsageConsentService* m_service = nullptr;
     std::string m_serviceName;
     bool m_serviceFailed = false;
+    UserResponse m_answerBeforeForm = UserResponse::Unknown;
     std::optional<StoredConsent> m_stored;
     std::optional<TcfConsent> m_tcfMap;
     AreaLookup m_areaLookup{Logger()};

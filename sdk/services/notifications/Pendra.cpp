@@ -1,6 +1,7 @@
 #include "sdk/services/notifications/Pendra.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/StackTrace.h"
 #include "engine/core/Time.h"
 #include "sdk/analytics/Mirabo.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
@@ -128,7 +129,9 @@ void Pendra::OnNotificationClicked(int id, const std::string& data) {
         const auto event = Notification::NotificationEventData::FromJson(data);
         if (!event.Name.empty()) SendToAnalytics(event);
     } catch (const std::exception& error) {
+        // Where the payload's handling failed, for finding it in a crash report.
         Logger().Error(error.what());
+        Logger().Error(engine::StackTrace());
     }
 }
 

@@ -27,6 +27,28 @@ TEST_F(CoreValuesTest, FormatFillsPlaceholders) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST_F(CoreValuesTest, UnsignedAndShortNumbersKeepTheirKindAndTheirDigits) {
+    const std::uint64_t largest = ~std::uint64_t{0};
+    const struct {
+        Value value;
+        Value::Kind kind;
+        const char* written;
+    } cases[] = {
+        {std::int16_t{-7}, Value::Kind::Short, "-7"},
+        {std::uint32_t{4'000'000'000}, Value::Kind::UInt, "4000000000"},
+        {largest, Value::Kind::ULong, "18446744073709551615"},
+    };
+    for (const auto& [value, kind, written] : cases) {
+        EXPECT_EQ(value.GetKind(), kind) << written;
+        EXPECT_TRUE(value.IsInteger()) << written;
+        EXPECT_EQ(value.ToString(), written);
+        EXPECT_EQ(ToJson(value), written);
+    }
+    EXPECT_EQ(Value(std::uint32_t{4'000'000'000}).AsLong(), 4'000'000'000);
+    EXPECT_THROW(Value(largest).AsLong(), ValueError) << "it does not fit";
+    EXPECT_DOUBLE_EQ(Value(largest).AsDouble(), 18446744073709551615.0);
+}
+
 TEST_F(CoreValuesTest, DatesKeepTheirStoredFormAndRefuseNonsense) {
     const DateTime date(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc);
     EXPECT_EQ(date.Ticks(), 639'040'752'000'000'000);

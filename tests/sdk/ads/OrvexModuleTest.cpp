@@ -1,3 +1,4 @@
+#include "platform/device/DeviceInfo.h"
 #include "sdk/ads/contract/AdRecords.h"
 #include "sdk/ads/dummy/DummyMediationService.h"
 #include "sdk/ads_applovin/ApplovinMediationService.h"
@@ -7,6 +8,7 @@
 #include "tests/sdk/ads/AdsTest.h"
 
 #include <set>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -163,6 +165,20 @@ TEST_F(OrvexModuleTest, AClosedVideoHoldsOffTheNextInterstitialWithoutShortening
     RunFor(3.5f);
     ASSERT_THAT(m_answers, ElementsAre("tag paid", "again paid"));
     EXPECT_THAT(Orvex::Interstitial().Cooldown(), AllOf(Gt(55), Le(57))) << "a longer cap stays as it was";
+}
+
+TEST_F(OrvexModuleTest, TheTesterVerdictIsReachedOnTheMainThreadWhereverTheAdvertisingIdComesFrom) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread::id> judgedOn;
+    engine::Log::Written().Add([&judgedOn](engine::LogSeverity, std::string_view text) {
+        if (text.find("Ad ID is in the testers list.") != std::string_view::npos)
+            judgedOn.push_back(std::this_thread::get_id());
+    });
+    World().remoteValues.Set("adsTestDevices",
+                             engine::ToJson(engine::ValueList{platform::DeviceInfo::Current().advertisingId}));
+    StartAds();
+    EXPECT_TRUE(Orvex::IsTesterDevice());
+    EXPECT_THAT(judgedOn, ElementsAre(mainThread));
 }
 
 TEST_F(OrvexModuleTest, ASecondServiceLeavesTheFirstInPlace) {

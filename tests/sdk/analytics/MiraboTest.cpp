@@ -1,6 +1,7 @@
 #include "engine/console/DebugConsole.h"
 #include "platform/device/DeepLinks.h"
 #include "platform/ports/firebase/FirebaseAnalytics.h"
+#include "sdk/analytics/EventNames.h"
 #include "sdk/analytics/Mirabo.h"
 #include "sdk/analytics/MiraboUtility.h"
 #include "sdk/analytics/interfaces/IGameAnalyticsService.h"
@@ -13,6 +14,14 @@
 namespace {
 
 using namespace ZandrelGames::MiraboModule;
+using Catalogue = Generated::EventNames;
+
+template <class Catalogue>
+concept NamesLevel101 = requires { Catalogue::Level101Start; };
+template <class Catalogue>
+concept NamesLevel125 = requires { Catalogue::Level125Fail; };
+template <class Catalogue>
+concept NamesLevel1050 = requires { Catalogue::Level1050Complete; };
 using enum ZandrelGames::InitializationResult;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -120,6 +129,48 @@ TEST_F(MiraboTest, EarlySendsArriveInOrderUnderTheirTokensWithTheirTypes) {
     EXPECT_EQ(CountLogged("Event unlisted not found in Mirabo.Config.events. Returning unlisted."), 3);
 }
 
+TEST_F(MiraboTest, FirebaseTakesSignedNumbersAndTextAndCastsUnsignedOnesWithAWarning) {
+    const struct {
+        Value given;
+        Value sent;  // none when it is left out
+        const char* logged;
+    } cases[] = {
+        {std::int32_t{-3}, std::int64_t{-3}, nullptr},
+        {std::int64_t{1} << 40, std::int64_t{1} << 40, nullptr},
+        {2.5f, 2.5, nullptr},
+        {"text", "text", nullptr},
+        {std::uint32_t{7}, std::int64_t{7}, "Parameter p is uint. Casted to int"},
+        {std::uint32_t{1} << 31, std::int64_t{-(std::int64_t{1} << 31)}, "Parameter p is uint. Casted to int"},
+        {~std::uint64_t{0}, std::int64_t{-1}, "Parameter p is ulong. Casted to long"},
+        {std::int16_t{5}, {}, "Parameter p isn't int, float, long, double or string. Thus it won't be sent"},
+        {true, {}, "Parameter p isn't int, float, long, double or string. Thus it won't be sent"},
+    };
+    StartMirabo();
+    for (const auto& [given, sent, logged] : cases) {
+        m_log.clear();
+        Firebase().SendCustom("won", ValueMap{{"p", given}, {"after", 1}});
+        const Value parameters = LastCall("firebase", "LogEvent")["parameters"];
+        EXPECT_EQ(parameters["p"], sent) << given.ToString();
+        EXPECT_EQ(parameters["after"], Value(std::int64_t{1})) << "the rest goes out all the same";
+        EXPECT_EQ(CountLogged(logged ? logged : "Parameter p"), logged ? 1 : 0) << given.ToString();
+    }
+}
+
+TEST_F(MiraboTest, TheLogTellsAnEmptyParameterMapFromNone) {
+    LogEverything();
+    Relaunch();
+    StartMirabo();
+    for (IAnalyticsService* service : std::array<IAnalyticsService*, 2>{&Adjust(), &Engine()}) {
+        m_log.clear();
+        service->SendCustom("won");
+        EXPECT_EQ(CountLogged("Parameters:"), 0) << "none were given";
+        service->SendCustom("won", {});
+        EXPECT_EQ(CountLogged("Parameters:\n"), 1) << "an empty map was given";
+        service->SendCustom("won", {{"count", 3}});
+        EXPECT_EQ(CountLogged("Parameters:\ncount: 3\n"), 1);
+    }
+}
+
 TEST_F(MiraboTest, PredefinedEventsCarryTheirStandardParametersFirst) {
     StartMirabo();
     Firebase().SendLevelEnd("12", true, {{"Remained_Arrow", 2.0f}});
@@ -191,6 +242,26 @@ TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog)
     StartMirabo();
     RunFor(1);
     EXPECT_EQ(LastCall("engine", "SetExternalUserId")["userId"], id);
+}
+
+TEST_F(MiraboTest, AdjustTakesTheFacebookAppIdFromTheFacebookSettings) {
+    const struct {
+        const char* settings;
+        const char* passed;
+        int logged;
+    } cases[] = {
+        {R"({"appId": "1234567890"})", "1234567890", 1},
+        {R"({"appId": "  "})", "", 0},
+    };
+    for (const auto& [settings, passed, logged] : cases) {
+        LogEverything();
+        Override("Config/FacebookSettings", settings);
+        Relaunch();
+        m_log.clear();
+        StartMirabo();
+        EXPECT_EQ(LastCall("adjust", "Start")["facebookAppId"], Value(passed)) << settings;
+        EXPECT_EQ(CountLogged("Setting Facebook App Id: 1234567890"), logged) << settings;
+    }
 }
 
 TEST_F(MiraboTest, AdjustFollowsPauseNetworkAndLinks) {
@@ -303,17 +374,39 @@ TEST_F(MiraboTest, TheNamesThatAreBuiltHaveRowsInAValidTable) {
     EXPECT_EQ(MiraboUtility::GetLevelEventName(12, "fail"), "level012_fail");
 }
 
+TEST_F(MiraboTest, TheCatalogueNamesTheFourEventsOfEachLevelThatHasThem) {
+    static_assert(!NamesLevel101<Catalogue> && !NamesLevel125<Catalogue> && !NamesLevel1050<Catalogue>);
+    const struct {
+        std::string_view constant;
+        int level;
+        const char* type;
+    } cases[] = {
+        {Catalogue::Level1Start, 1, "start"},         {Catalogue::Level12Fail, 12, "fail"},
+        {Catalogue::Level100Restart, 100, "restart"}, {Catalogue::Level150Complete, 150, "complete"},
+        {Catalogue::Level950Start, 950, "start"},     {Catalogue::Level1000Restart, 1000, "restart"},
+    };
+    for (const auto& [constant, level, type] : cases)
+        EXPECT_EQ(constant, MiraboUtility::GetLevelEventName(level, type));
+    EXPECT_EQ(Catalogue::All.size(), 472u) << "100 levels, then every 50th up to 1000, four events each";
+    EXPECT_EQ(std::set<std::string_view>(Catalogue::All.begin(), Catalogue::All.end()).size(), 472u);
+}
+
 TEST_F(MiraboTest, ValidationListsEveryProblemAndKeepsTheGravestKind) {
+    // The rows are checked in the order they were written in.
     MiraboConfig config;
-    config.events = {{" a", {"a", "a "}}, {"b", {}}, {"c", {"", "c", true}}};
+    engine::LoadValue(config, engine::ParseJson(R"({"events": {
+        "c": {"token": "", "adjustToken": "c", "_overrideAdjustTokenForIOS": true},
+        "b": {},
+        " a": {"token": "a", "adjustToken": "a "}}})"),
+                      engine::LoadContext("MiraboConfig"));
     const EventProblems problems = config.ValidateEvents();
     EXPECT_EQ(problems.kind, EventProblems::Kind::Error);
     EXPECT_EQ(problems.text, R"(
-[ERROR] The item " a" ends or starts with a space.
-[ERROR] The adjust token of item " a" ends or starts with a space character.
-[WARNING] The adjust token and token of item "b" is empty.
 [WARNING] The token of item "c" is empty.
-[WARNING] Override token for IOS is selected yet Adjust IOS Token of item "c" is empty.)");
+[WARNING] Override token for IOS is selected yet Adjust IOS Token of item "c" is empty.
+[WARNING] The adjust token and token of item "b" is empty.
+[ERROR] The item " a" ends or starts with a space.
+[ERROR] The adjust token of item " a" ends or starts with a space character.)");
 }
 
 }  // namespace

@@ -170,12 +170,26 @@ TEST_F(SolvaneTest, AfterAnOfflineStartFreshValuesWaitForTheNextLaunch) {
 }
 
 TEST_F(SolvaneTest, ACacheEntryOfAnotherTypeIsRebuiltFromTheField) {
-    Run("{}");
-    Solvane::Cache().Set("count", "seven");
-    Solvane::Cache().Save();
-    Run("{}");
-    EXPECT_EQ(CountLogged("Re-adding count to cache"), 1);
-    EXPECT_EQ(Solvane::Cache().Get<int>("count"), 1);
+    const struct {
+        const char* key;
+        std::function<void()> store;
+        int readdings;
+        const char* why;
+    } cases[] = {
+        {"count", [] { Solvane::Cache().Set("count", std::string("seven")); }, 1, "text in a whole number"},
+        {"count", [] { Solvane::Cache().Set("count", std::int64_t{7}); }, 1, "a long in an int"},
+        {"corner", [] { Solvane::Cache().Set("corner", std::int64_t{2}); }, 0, "an enumeration takes only an int"},
+    };
+    for (const auto& [key, store, readdings, why] : cases) {
+        Run("{}");
+        store();
+        Solvane::Cache().Save();
+        m_log.clear();
+        Run("{}");
+        EXPECT_EQ(Tuned(), engine::ToValue(Tuning())) << why;
+        EXPECT_EQ(CountLogged(Format("Re-adding {0} to cache", key)), readdings) << why;
+        EXPECT_EQ(Solvane::Cache().Get<int>(key), engine::ToValue(Tuning())[key].AsInt()) << why;
+    }
 }
 
 TEST_F(SolvaneTest, AKeyWithoutAWorkingProviderIsNeverSynced) {

@@ -85,13 +85,19 @@ TEST_F(LevelUtilityTest, ASceneLevelComesInBesideTheRunningSceneAndGoesAgain) {
     std::vector<float> progress;
     SceneLevelBase::LevelLoadingProgress().Add([&](float value) { progress.push_back(value); });
 
+    const std::string running = engine::Scenes::ActiveName();
     bool loaded = false;
     LevelUtility::LoadLevel(level, [&] { loaded = true; });
+    // The load is looked at every tenth of a second: at once, when it is held, and when it is in.
+    RunFor(0.15f);
+    EXPECT_TRUE(engine::FindByName("Crate")) << "the scene is in";
+    EXPECT_FALSE(loaded) << "but the next look has not come";
+    EXPECT_THAT(progress, testing::ElementsAre(0, engine::SceneLoad::kHeldProgress));
     ASSERT_TRUE(RunUntil([&] { return loaded; }, 1));
     const engine::Ref<engine::SceneObject> crate = engine::FindByName("Crate");
     ASSERT_TRUE(crate);
     EXPECT_EQ(crate->Parent()->Name(), "Added");
-    EXPECT_THAT(progress, testing::ElementsAre(0, engine::SceneLoad::kHeldProgress, 1));
+    EXPECT_EQ(engine::Scenes::ActiveName(), running) << "the running scene stays";
 
     bool unloaded = false;
     LevelUtility::UnloadCurrentLevel([&] { unloaded = true; });

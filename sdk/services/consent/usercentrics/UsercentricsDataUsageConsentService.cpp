@@ -49,7 +49,10 @@ void UsercentricsDataUsageConsentService::ShowAdvancedConsentForm() {
 }
 
 void UsercentricsDataUsageConsentService::LogTCFData() {
-    Vendor().GetTCString([this](const std::string& tcString) { LogData("TCF Data:", "tcString", tcString); });
+    Vendor().GetTCFData([this](const platform::UsercentricsTCFData& data) {
+        Logger().Debug("TCF Data:");
+        Logger().Debug(engine::ToIndentedJson(engine::ToValue(data)));
+    });
 }
 
 void UsercentricsDataUsageConsentService::LogACData() {
@@ -93,7 +96,7 @@ void UsercentricsDataUsageConsentService::OnVendorReady(const platform::Usercent
     // The settings offer the form from here on, so a refusal must be heard even if the consent string never comes.
     Vendor().ConsentUpdated.Add(this, &UsercentricsDataUsageConsentService::OnConsentUpdated);
     Vendor().ConsentMediation.Add(this, &UsercentricsDataUsageConsentService::OnConsentMediation);
-    Vendor().GetTCString([this](const std::string& tcString) { FinishWith(tcString); });
+    Vendor().GetTCFData([this](const platform::UsercentricsTCFData& data) { FinishWith(data.tcString); });
 }
 
 void UsercentricsDataUsageConsentService::OnVendorFailed() {

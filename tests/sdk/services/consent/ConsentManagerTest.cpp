@@ -6,6 +6,7 @@ using namespace ZandrelGames::DataUsageConsent;
 using enum UserResponse;
 using Consent = DataUsageConsentManager;
 using ZandrelGames::InitializationResult;
+using Consents = ConsentsByTemplate;
 
 constexpr int kGoogle = 755;
 
@@ -47,10 +48,44 @@ TEST_F(ConsentManagerTest, WaitsForTheFormAndThenAnswersAsChosen) {
     ConsentService().Choose({{"granted", true}, {"refused", false}}, ConsentString(0));
     EXPECT_TRUE(parsedWhenTold);
     EXPECT_TRUE(Consent::Instance().Ready());
-    EXPECT_EQ(Consent::UserConsent(), Yes) << "which only means that the form was answered";
+    EXPECT_EQ(tests::StoredConsentAnswer(), No) << "not everything was allowed";
     EXPECT_EQ(Consent::GetConsent("granted"), Yes);
     EXPECT_EQ(Consent::GetConsent("refused"), No);
     EXPECT_EQ(Consent::GetConsent("unlisted"), Unknown);
+}
+
+TEST_F(ConsentManagerTest, TheKeptAnswerIsWhatThePlayerChoseInTheForm) {
+    const struct {
+        UserResponse before;
+        Consents chosen;
+        UserResponse kept;
+        const char* why;
+    } cases[] = {
+        {Unknown, {{"ads", true}, {"crashes", true}}, Yes, "everything allowed"},
+        {Unknown, {{"ads", false}, {"crashes", false}}, No, "everything refused"},
+        {Unknown, {{"ads", true}, {"crashes", false}}, No, "one use refused"},
+        {Yes, {{"ads", false}, {"crashes", false}}, No, "a refusal replaces an earlier yes"},
+        {No, {{"ads", true}, {"crashes", true}}, Yes, "and an acceptance an earlier no"},
+        {Unknown, {}, No, "the form closed without a choice"},
+        {Yes, {}, Yes, "which leaves an earlier answer alone"},
+    };
+    for (const auto& [before, chosen, kept, why] : cases) {
+        Relaunch();
+        Consent::SetUserConsent(before);
+        OpenConsentForm();
+        ASSERT_TRUE(ConsentService().isFormOpen) << why;
+        ConsentService().Choose(chosen, ConsentString(0));
+        EXPECT_TRUE(Consent::Instance().Ready()) << why;
+        EXPECT_EQ(tests::StoredConsentAnswer(), kept) << why;
+    }
+}
+
+TEST_F(ConsentManagerTest, AChangeAfterTheStartIsKeptForTheNextLaunch) {
+    OpenConsentForm();
+    ConsentService().Choose({{"ads", true}}, ConsentString(0));
+    ASSERT_EQ(tests::StoredConsentAnswer(), Yes);
+    ConsentService().Choose({{"ads", false}}, ConsentString(1));  // from the settings' form
+    EXPECT_EQ(tests::StoredConsentAnswer(), No);
 }
 
 TEST_F(ConsentManagerTest, AVendorNeedsEveryPurposeOnAGroundThatItHas) {
@@ -114,7 +149,7 @@ TEST_F(ConsentManagerTest, ReportsEvenWithoutAPopupToAskWith) {
     Relaunch();
     EXPECT_EQ(Start(Consent::Instance()), InitializationResult::FailedToInitialize);
     EXPECT_EQ(Consent::Instance().FailureReason(), ZandrelGames::FailureReason::InvalidConfig);
-    EXPECT_EQ(Consent::UserConsent(), Unknown);
+    EXPECT_EQ(tests::StoredConsentAnswer(), Unknown);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ConsentPopupTest, TheAnswerCountsOnceThePopupHasClosed) {
     std::optional<InitializationResult> result;
     Consent::Instance().WhenReady([&result](InitializationResult reported) { result = reported; });
     m_popup->okButton->OnPointerClick({});
-    EXPECT_EQ(Consent::UserConsent(), UserResponse::Yes);
+    EXPECT_EQ(tests::StoredConsentAnswer(), UserResponse::Yes);
     EXPECT_FALSE(result) << "the popup is still closing";
     ASSERT_TRUE(RunUntil([this] { return !m_popup; }, 3));
     EXPECT_EQ(result, InitializationResult::FailedToInitialize) << "the area could not be looked up";

@@ -6,7 +6,7 @@
 #include "sdk/services/consent/views/DetailedConsentView.h"
 #include "sdk/services/localization/Parlavo.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
-#include "tests/support/SdkTest.h"
+#include "tests/support/ConsentTest.h"
 
 namespace {
 
@@ -91,6 +91,27 @@ TEST_F(UsercentricsServiceTest, AcceptingReachesEveryQuery) {
     EXPECT_TRUE(Consent::TcfMap());
 }
 
+TEST_F(UsercentricsServiceTest, TheTcfDataIsLoggedWhole) {
+    LogEverything();
+    LaunchIn("EuropeEconomicArea");
+    Start(Consent::Instance(), 1);
+    Press("Deny");
+    ASSERT_TRUE(RunUntil([] { return Consent::Instance().Ready(); }, 5));
+    m_log.clear();
+    Usercentrics::Instance().LogTCFData();
+    RunFor(0.5f);
+    ASSERT_EQ(CountLogged("TCF Data:"), 1);
+    const auto data = std::ranges::find_if(
+        m_log, [](const LogEntry& entry) { return entry.text.find("\"purposes\"") != std::string::npos; });
+    ASSERT_NE(data, m_log.end()) << "the purposes, the vendors and the string, not the string alone";
+    const Value logged =
+        engine::ParseJson(data->text.substr(data->text.find('{'), data->text.rfind('}') + 1 - data->text.find('{')));
+    EXPECT_EQ(logged["tcString"], Value(Consent::TcString()));
+    EXPECT_FALSE(logged["purposes"].AsList().empty());
+    EXPECT_EQ(logged["purposes"].AsList()[0]["consent"], Value(false)) << "the player denied everything";
+    EXPECT_EQ(logged["vendors"].AsList()[0]["id"], Value(kGoogle));
+}
+
 TEST_F(UsercentricsServiceTest, GivesUpOnASilentVendorAfterTenSeconds) {
     LaunchIn("EuropeEconomicArea", R"({"mode": "Silent", "only": ["Start"]})");
     EXPECT_EQ(Start(Usercentrics::Instance(), 9.9f), std::nullopt);
@@ -106,7 +127,7 @@ TEST_F(UsercentricsServiceTest, ASilentOrFailingVendorLeavesTheDefaultFlow) {
         EXPECT_FALSE(IsFormOpen()) << vendor;
         Press("Ok");
         ASSERT_TRUE(RunUntil([] { return IsFinal(Consent::Instance().State()); }, 5)) << vendor;
-        EXPECT_EQ(Consent::UserConsent(), UserResponse::Yes);
+        EXPECT_EQ(tests::StoredConsentAnswer(), UserResponse::Yes);
         Consent::SetUserConsent(UserResponse::Unknown);
     }
 }

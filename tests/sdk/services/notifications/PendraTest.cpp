@@ -132,6 +132,32 @@ TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
     EXPECT_EQ(CountLogged("gift_opened doesn't exist in MiraboEvents."), 1);
 }
 
+TEST_F(PendraTest, APayloadThatCannotBeReadIsLoggedWithItsStackTrace) {
+    PlayerAnswers("Allowed");
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    Notification broken = At(8, 12, 1);
+    broken.ExtraData = R"({"Name": "gift_opened", "Parameters": )";
+    Pendra::ScheduleNotification(broken, true);
+    RunFor(61);
+    ASSERT_TRUE(platform::NotificationsStandIn::Tap(8));
+    int clicks = 0;
+    Relaunch();
+    Pendra::NotificationClicked().Add([&clicks](int, const std::string&) { ++clicks; });
+    m_log.clear();
+    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+    EXPECT_EQ(clicks, 1) << "the click is reported before its payload is read";
+
+    const auto error = std::ranges::find_if(m_log, [](const LogEntry& entry) {
+        return entry.severity == engine::LogSeverity::Error && entry.text.starts_with("Pendra: parse error");
+    });
+    ASSERT_NE(error, m_log.end());
+    ASSERT_NE(std::next(error), m_log.end());
+    const std::string& trace = std::next(error)->text;
+    EXPECT_EQ(std::next(error)->severity, engine::LogSeverity::Error);
+    EXPECT_GE(std::ranges::count(trace, '\n'), 3) << trace;
+    EXPECT_THAT(trace, testing::StartsWith("Pendra:   at ")) << "one frame a line";
+}
+
 TEST_F(PendraTest, DescribesARecordLineByLine) {
     Notification daily = At(3, 7, 5);
     daily.ShowInForeground = true;
