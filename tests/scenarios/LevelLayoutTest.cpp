@@ -2,7 +2,9 @@
 // real physics, as the level stands when it opens.
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/Tags.h"
 #include "game/combat/avatar/Cover.h"
+#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/enemies/covers/WPBehaviour.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/waves/EnemySpawner.h"
@@ -35,6 +37,10 @@ constexpr float kCameraRadius = 0.5f;
 /// The trigger that loses the level lies this far past the last cover, ahead of it, where a walk on would lead.
 constexpr float kNearestEnd = 2;
 constexpr float kFarthestEnd = 5;
+/// A detonation kills every soldier this near, counted across the ground, at any lower height.
+constexpr float kDetonationReach = 15;
+/// The first levels, where one barrel may still settle a wave.
+constexpr size_t kGentleLevels = 5;
 /// The avatar standing in a cover.
 constexpr Vec3 kStandingAvatar{0.8f, 1.8f, 0.8f};
 
@@ -113,7 +119,8 @@ protected:
     /// Any soldier of the last wave may fall to the level's last rocket, which is watched from beside its path.
     static void ExpectClearHitCameras(const SceneObject& lastCover) {
         const Vec3 eye = lastCover.Position() + Vec3(0, kHeadHeight, 0);
-        const Ref<SceneObject> lastWave = WavesOfCovers().back();
+        const Ref<SceneObject> lastWave =
+            Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList.back();
         for (const auto spawner : lastWave->GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
             if (!spawner->EnemyTemplate) continue;
             const Vec3 impact = spawner->Object().Position() + Vec3(0, 1, 0);
@@ -144,13 +151,43 @@ protected:
         EXPECT_FALSE(Overlap(bounds, engine::Bounds::Around(feet + Vec3(0, kStandingAvatar.y / 2, 0), kStandingAvatar)))
             << "the avatar in the last cover stands in the end";
     }
+
+    static std::vector<Vec3> SoldiersOf(SceneObject& wave) {
+        std::vector<Vec3> soldiers;
+        for (const auto spawner : wave.GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
+            if (spawner->EnemyTemplate) soldiers.push_back(spawner->Object().Position());
+        }
+        return soldiers;
+    }
+
+    static bool Reaches(Vec3 explosive, Vec3 soldier) {
+        return glm::distance(Vec2(explosive.x, explosive.z), Vec2(soldier.x, soldier.z)) < kDetonationReach &&
+               soldier.y <= explosive.y + 1;
+    }
+
+    /// A barrel may take some of a wave with it, never all of it.
+    static void ExpectNoExplosiveSettlesAWave() {
+        const auto explosives = Level().GetComponentsInChildren<game::ExplosionObjects>(engine::Include::Inactive);
+        for (const Ref<SceneObject> wave :
+             Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
+            const std::vector<Vec3> soldiers = SoldiersOf(*wave);
+            if (soldiers.size() < 2) continue;
+            for (const auto explosive : explosives) {
+                if (!explosive->Object().HasTag(game::Tags::kExplosionObject)) continue;
+                const Vec3 at = explosive->Object().Position();
+                EXPECT_FALSE(std::ranges::all_of(soldiers, [at](Vec3 soldier) { return Reaches(at, soldier); }))
+                    << explosive->Object().Path() << " settles the whole of " << wave->Path();
+            }
+        }
+    }
 };
 
-TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFromAndThePathEndsPastItsLastCover) {
+TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndNoBarrelSettlesALaterWave) {
     Launch();
     const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
     const auto overrides = m_options.settings.assets.overrides;
-    for (const std::string& name : names) {
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
         SCOPED_TRACE(name);
         m_options.settings.assets.overrides = overrides;
         PlayLevel(name);
@@ -159,6 +196,7 @@ TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFromAndThe
         ExpectClearCoverViews(path->Object().Children());
         ExpectClearHitCameras(*path->Object().Children().back());
         ExpectEndPast(*path->Object().Children().back());
+        if (index >= kGentleLevels) ExpectNoExplosiveSettlesAWave();
     }
 }
 
