@@ -23,6 +23,8 @@ public:
     /// that it can. Returns false, and stops, when the agent stands on no surface.
     bool SetDestination(Vec3 destination);
     bool HasPath() const { return !m_corners.empty(); }
+    /// Whether the way to the destination is still being found: never, since `SetDestination` finds it at once.
+    bool PathPending() const { return false; }
     /// Along the path; 0 without one.
     float RemainingDistance() const;
 

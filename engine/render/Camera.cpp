@@ -30,6 +30,14 @@ Ref<Camera> Camera::Main() {
     return {};
 }
 
+Ref<Camera> Camera::OnScreen() {
+    Ref<Camera> shown;
+    for (const Ref<Camera> camera : All()) {
+        if (!camera->targetTexture && camera->clear != CameraClear::Depth) shown = camera;
+    }
+    return shown;
+}
+
 std::vector<Ref<Camera>> Camera::All() {
     const std::span<Camera* const> enabled = EnabledList<Camera>::All();
     std::vector<Ref<Camera>> cameras(enabled.begin(), enabled.end());

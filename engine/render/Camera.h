@@ -40,6 +40,9 @@ public:
     static Ref<Camera> Main();
     /// The enabled cameras, in the order they draw.
     static std::vector<Ref<Camera>> All();
+    /// The camera whose picture the screen shows: of those drawing to it, the last that clears what came before. None
+    /// when no camera draws to the screen.
+    static Ref<Camera> OnScreen();
 
     /// The size of the screen, or of the target texture.
     Vec2 PixelSize() const;

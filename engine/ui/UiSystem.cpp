@@ -85,7 +85,8 @@ void UiSystem::Draw(Batch2D& batch) const {
 }
 
 void UiSystem::DrawWorldCanvases(Batch2D& batch) const {
-    const Ref<Camera> camera = Camera::Main();
+    // A camera drawn over the main one hides the world behind its own picture, and the world's labels with it.
+    const Ref<Camera> camera = Camera::OnScreen();
     if (!camera) return;
     const auto depthOf = [&](Ref<Canvas> canvas) {
         return camera->WorldToViewportPoint(canvas->Object().Position()).z;

@@ -147,7 +147,7 @@ void GameManager::InitializeGame() {
     if (ui.TapToPlay) ui.TapToPlay->SetActive(firstSession);
     engine::Log::Warning("User Region :  " + platform::DeviceInfo::Current().region);
 
-    ui.FadeIn({}, engine::WhileAlive(*this, [this] { LoadFirstLevel(); }), kLaunchCover);
+    FadeInToFirstLevel();
     if (const auto league = UIModule::Get<ViewModels::LeaderBoardViewModel>()) league->LeagueRewardFix();
     StartRoutine(RecoverFromFalsePauseAtLevelStart());
 }
@@ -158,10 +158,24 @@ void GameManager::ShowDebugControls() {
     if (saveLevelButton) saveLevelButton->SetActive(debugMode);
 }
 
+void GameManager::FadeInToFirstLevel() {
+    try {
+        UIManager::Instance()->FadeIn({}, engine::WhileAlive(*this, [this] { LoadFirstLevel(); }), kLaunchCover);
+    } catch (const std::exception& error) {
+        // Without the fade the game still starts, only less smoothly.
+        engine::Log::Info(std::string(error.what()) + " LoadLevelFadeInNFCrash");
+        ShowFirstLevel();
+    }
+}
+
 void GameManager::LoadFirstLevel() {
+    ShowFirstLevel();
+    UIManager::Instance()->FadeOut({}, {}, kLaunchReveal, kLaunchHold);
+}
+
+void GameManager::ShowFirstLevel() {
     LevelManager::Instance()->LoadLevel();
     if (MainPlayer) MainPlayer->SetActive(true);
-    UIManager::Instance()->FadeOut({}, {}, kLaunchReveal, kLaunchHold);
 }
 
 void GameManager::OnLevelLoaded() {

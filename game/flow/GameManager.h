@@ -91,7 +91,9 @@ protected:
 private:
     void InitializeGame();
     void ShowDebugControls();
+    void FadeInToFirstLevel();
     void LoadFirstLevel();
+    void ShowFirstLevel();
     void OnLevelLoaded();
     void OnLevelCompleted(const Models::LevelFinishedArgs& args);
     void DefeatGame();

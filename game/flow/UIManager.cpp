@@ -147,6 +147,8 @@ void UIManager::ShowVictoryPopup(int earnedMoney, Action onPopupClosed, bool imm
 
     StartRoutine(game::WaitUtils::Execute(true, immediate ? kImmediateVictoryDelay : kVictoryDelay, [] {
         TopBar().Model().ShowMoney.SetValue(true);
+        // The fight is over: its weapon button comes back with the next level.
+        TopBar().View().changeWeaponButton->Object().SetActive(false);
         GameManager::ShowInterstitial("VictoryScreenIntersShow");
         OpenLevelEndPopup(*UIModule::Get<VictoryViewModel>());
     }));

@@ -14,20 +14,21 @@ using Mode = StandInBehaviour::Mode;
 
 constexpr const char* kToldToFail = "the stand-in was told to fail";
 
-Mode ModeOf(const StandInBehaviour& behaviour, std::string_view call) {
-    const bool concerned = behaviour.only.empty() || std::ranges::count(behaviour.only, call) > 0;
-    return concerned ? behaviour.mode : Mode::Answer;
-}
-
 }  // namespace
+
+StandInBehaviour StandIn::BehaviourOf(std::string_view call) const {
+    const StandInBehaviour& behaviour = StandInsConfig::Current().vendors[m_vendor];
+    const bool concerned = behaviour.only.empty() || std::ranges::count(behaviour.only, call) > 0;
+    return concerned ? behaviour : StandInBehaviour{};
+}
 
 void StandIn::Record(std::string_view call, const engine::ValueMap& arguments) const {
     OutgoingCalls::Record(m_vendor, call, arguments);
 }
 
 void StandIn::Answer(std::string_view call, std::function<void(bool succeeded)> reply) const {
-    const StandInBehaviour& behaviour = StandInsConfig::Current().vendors[m_vendor];
-    const Mode mode = ModeOf(behaviour, call);
+    const StandInBehaviour behaviour = BehaviourOf(call);
+    const Mode mode = behaviour.mode;
     if (mode == Mode::Silent) return;
     engine::Scheduler::After(behaviour.delay, [reply = std::move(reply), mode] { reply(mode == Mode::Answer); },
                              {.timeBase = engine::TimeBase::Real});
@@ -42,7 +43,7 @@ void StandIn::Complete(std::string_view call, Completion done, engine::Action on
 }
 
 void StandIn::ThrowIfToldToFail(std::string_view call) const {
-    if (ModeOf(StandInsConfig::Current().vendors[m_vendor], call) == Mode::Fail) throw VendorError(kToldToFail, 1);
+    if (BehaviourOf(call).mode == Mode::Fail) throw VendorError(kToldToFail, 1);
 }
 
 }  // namespace platform

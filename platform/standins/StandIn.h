@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
 #include "platform/ports/VendorError.h"
+#include "platform/standins/StandInsConfig.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ protected:
     explicit StandIn(std::string vendor) : m_vendor(std::move(vendor)) {}
     ~StandIn() = default;
 
+    /// How "Config/StandIns" says this vendor answers that call.
+    StandInBehaviour BehaviourOf(std::string_view call) const;
     void Record(std::string_view call, const engine::ValueMap& arguments = {}) const;
     /// Runs `reply` in a later frame, telling it whether to succeed; never, when the vendor is told to stay silent.
     void Answer(std::string_view call, std::function<void(bool succeeded)> reply) const;

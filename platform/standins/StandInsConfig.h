@@ -15,7 +15,7 @@ struct StandInBehaviour {
     Mode mode = Mode::Answer;
     /// Real seconds before each answer.
     float delay = 0.05f;
-    /// The calls that `mode` applies to; all of them when empty.
+    /// The calls that `mode` and `delay` apply to; all of them when empty. The others answer as by default.
     std::vector<std::string> only;
 
     static void Describe(engine::Fields<StandInBehaviour>& fields);

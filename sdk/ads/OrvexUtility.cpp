@@ -201,9 +201,10 @@ void OrvexUtility::SendAdData(const AdDTO& ad) {
 }
 
 void OrvexUtility::SendAdErrorData(const AdDTO& ad, const AdErrorDTO& error) {
-    SendCustom<Firebase>("ad_error_data", ParametersOf(ad, {{"ad_tag", ad.Tag},
-                                                            {"ad_error_type", engine::EnumName(error.OpType)},
-                                                            {"ad_error_reason", error.Reason}}));
+    SendCustom<Firebase>("ad_error_data",
+                         ParametersOf(ad, {{"ad_tag", ad.Tag},
+                                           {"ad_error_type", engine::EnumName(error.OpType)},
+                                           {"ad_error_reason", error.Reason ? Value(*error.Reason) : Value()}}));
 }
 
 void OrvexUtility::SendAdAction(AdAction action, const AdDTO& ad) {

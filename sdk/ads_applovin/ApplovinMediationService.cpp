@@ -14,11 +14,6 @@ namespace ZandrelGames::OrvexModule::Services::Applovin {
 using DataUsageConsent::DataUsageConsentManager;
 using DataUsageConsent::UserResponse;
 
-namespace {
-/// A context of its own: the shared one may have run out while the player read the consent form.
-constexpr std::string_view kStartTimeoutContext = "ApplovinInitializationContext";
-}  // namespace
-
 ApplovinMediationService::ApplovinMediationService()
     : Service("Orvex-Applovin"), m_appOpen(std::make_unique<AppOpenAd>()), m_mrec(std::make_unique<MrecAd>()) {}
 
@@ -61,7 +56,6 @@ void ApplovinMediationService::OnInitialize(ResultCallback /*setResult*/) {
 }
 
 void ApplovinMediationService::StartSdk() {
-    StartTimeout(kStartTimeoutContext);
     MaxSdk().InitializeSdk(
         [this, main = engine::Dispatcher::Main()](const platform::MaxSdkConfiguration& configuration) {
             main.Post([this, configuration] { OnSdkInitializedEvent(configuration); });
@@ -69,8 +63,6 @@ void ApplovinMediationService::StartSdk() {
 }
 
 void ApplovinMediationService::OnSdkInitializedEvent(const platform::MaxSdkConfiguration& configuration) {
-    if (IsFinal(State().Value())) return;  // it came after the time-out, and the module has given up
-    StopTimeout(kStartTimeoutContext);
     Logger().DebugFormat("Initialized: {0}", configuration.isSuccessfullyInitialized);
     Logger().DebugFormat("Consent Status: {0}", configuration.consentDialogState);
     Logger().Debug("Country Code: " + configuration.countryCode);

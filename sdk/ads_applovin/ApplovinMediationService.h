@@ -8,7 +8,8 @@
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
 /// Starts the MAX SDK once consent is settled, and keeps it told of consent. The banner, interstitial and rewarded
-/// video are null until the SDK has answered; if it does not in time, the start fails with `Timeout`.
+/// video are null until the SDK has answered. It waits for that answer however long it takes: a start that never ends
+/// is for whoever waits on the ads module to bound.
 class ApplovinMediationService final : public Service<ApplovinMediationService, Orvex>,
                                        public IMediationService,
                                        public IAppOpenAdHandler,

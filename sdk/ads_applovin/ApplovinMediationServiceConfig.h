@@ -11,7 +11,12 @@ namespace ZandrelGames::OrvexModule::Services::Applovin {
 
 /// The SDK's key, the ad units, and the pace of the stacks. A format's stack is in use when its extra features are on
 /// and it has a fast ad unit. Times are in seconds; a time-out or full-screen switch interval of 0 or less is off.
-class ApplovinMediationServiceConfig final : public engine::DataAsset, public IMediationServiceConfig {
+/// The asset holds a second set of the platform's fields for iOS builds, tuned remotely like the first; this build
+/// reads only the Android set.
+class ApplovinMediationServiceConfig final : public engine::DataAsset,
+                                             public IMediationServiceConfig,
+                                             public AdConfigs::IAppOpenAdConfig,
+                                             public AdConfigs::IMrecAdConfig {
 public:
     bool UseExtraBannerFeatures = true;
     float FastBannerTimeout = 5;
@@ -34,6 +39,8 @@ public:
 
     bool MuteAudio = true;
     bool VerboseLogging = false;
+    /// Kept for the asset's sake: the service always gives MAX the attribution id as its user id.
+    bool SetAdjustIdAsUserId = true;
 
     static void Describe(engine::Fields<ApplovinMediationServiceConfig>& fields);
 
@@ -67,6 +74,25 @@ private:
     std::string m_appOpenId;
     std::string m_mrecId;
     bool m_isForChildren = false;
+
+    bool m_iosUseExtraBannerFeatures = true;
+    bool m_iosUseExtraInterstitialFeatures = true;
+    bool m_iosUseExtraRewardedVideoFeatures = true;
+    std::string m_iosBannerId;
+    std::string m_iosFastBannerId;
+    float m_iosFastBannerTimeout = 5;
+    platform::MaxBannerPosition m_iosBannerPlacement = platform::MaxBannerPosition::BottomCenter;
+    int m_iosBannerVerticalOffset = 0;
+    std::string m_iosInterstitialId;
+    std::string m_iosFastInterstitialId;
+    float m_iosFirstInterstitialTimeout = 10;
+    float m_iosInterstitialForceSwitchInterval = 60;
+    std::string m_iosRewardedVideoId;
+    std::string m_iosFastRewardedVideoId;
+    float m_iosFirstRewardedVideoTimeout = 10;
+    float m_iosRewardedVideoForceSwitchInterval = 120;
+    std::string m_iosAppOpenId;
+    std::string m_iosMrecId;
 };
 
 }  // namespace ZandrelGames::OrvexModule::Services::Applovin

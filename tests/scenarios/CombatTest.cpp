@@ -1,12 +1,18 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/avatar/AnimationController.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/receivers/Hit_Ally.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
+#include "game/enemies/behaviours/SceneBehaviours.h"
+#include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/levels/LevelManager.h"
+#include "game/flow/tutorial/ArcherTutorialBehaviour.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tests/support/GameTest.h"
 
@@ -147,6 +153,15 @@ TEST_F(CombatTest, AHostageFreedWithTheRifleLeavesTheAvatarInCoverForTheNextWave
     EXPECT_EQ(State("errors"), 0);
 }
 
+TEST_F(CombatTest, AHostageIsPutInTheCaptivesPoseByHisOwnTemplate) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
+    const Ref<SceneObject> hostage = engine::FindOfType<game::Hit_Ally>()->anim->Object();
+    ASSERT_TRUE(hostage->GetComponent<game::AllyAnimation>());
+    EXPECT_EQ(hostage->GetComponent<game::AnimationController>()->currentState, "AllyIdle");
+    EXPECT_TRUE(hostage->GetComponent<engine::Animator>()->CurrentState().IsName("AllyIdle"));
+}
+
 TEST_F(CombatTest, AHostageHitOnceTheLevelIsLostIsReportedAndLeavesTheFirstReasonShown) {
     PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
@@ -203,6 +218,59 @@ TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
     Shoot("enemy");
     Do("until screens=Victory");
     EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+}
+
+TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires) {
+    PlayWaves(kTwoFarApart);
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(Rounds("Sniper"), 9);
+    ASSERT_EQ(State("camera"), "PlayerFPS");
+
+    // Released as soon as the aim lets a pull through, which is within the rifle's cooldown.
+    const auto& avatar = *game::PlayerController::Instance();
+    const game::GunBehaviour& rifle = game::GunHandle::Instance()->SelectedGun();
+    Do("down 270 600");
+    ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f; }, 2));
+    ASSERT_FALSE(rifle.IsReadyToFire());
+    Do("up");
+    Do("wait 0.05");
+    EXPECT_EQ(Rounds("Sniper"), 9);
+    EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
+    EXPECT_EQ(State("camera"), "PlayerFPS");
+
+    Do("down 270 600");
+    ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f && rifle.IsReadyToFire(); }, 2));
+    Do("up");
+    EXPECT_EQ(Rounds("Sniper"), 8);
+}
+
+TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEndTheWave) {
+    Launch();
+    Do("advance");
+    const Ref<game::ArcherTutorialBehaviour> tutorial = game::ArcherTutorialBehaviour::ArcherTutorial();
+    ASSERT_TRUE(tutorial);
+    Do("aim enemy");
+    ASSERT_FALSE(tutorial->allClosed);
+    Do("up");
+    const auto follows = [] {
+        return game::CameraManager::Instance()->IsShown(game::CameraManager::GameState::BulletFollow2);
+    };
+    ASSERT_TRUE(m_driver->RunUntil(follows, 2));
+    Do("wait 0.3");
+    EXPECT_TRUE(follows());
+    EXPECT_FALSE(tutorial->allClosed);
+}
+
+TEST_F(CombatTest, AHostageWithoutAnAnimatorIsReportedAndTheLevelCanStillBeWon) {
+    // The last wave's spawner names a hostage figure that was left without its animator.
+    WriteAsset("Levels/Broken.json", R"({"template": "Levels/Dunes04", "overrides": {"Wave3": {
+        "components": {"EnemySpawner": {"allyHuman": "Statue"}},
+        "children": [{"name": "Statue", "position": [0, 0, 3], "components": {"Hit_Ally": {}}}]}}})");
+    PlayLevel("Broken");
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    EXPECT_THAT(m_loggedErrors, Contains(testing::StartsWith("enemyspawn pos error : ")));
+    EXPECT_THAT(m_logged, Contains(testing::EndsWith(": SpawnNFCrash")));
 }
 
 TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {

@@ -1,9 +1,15 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/hazards/ExplosionObjects.h"
+#include "game/enemies/behaviours/SceneBehaviours.h"
+#include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
@@ -177,6 +183,69 @@ TEST_F(HazardsTest, AnExplosionPaysOnlyInTheAttemptThatSetItOff) {
     Do("advance");
     ASSERT_EQ(Do("autoplay")["result"], "won");
     EXPECT_EQ(UIModule::Get<ViewModels::VictoryViewModel>()->Model().ExMoney.Value(), 0);
+}
+
+TEST_F(HazardsTest, TheRifleStaysInItsAimAfterSettingOffABarrelAsAfterAnyOtherHitWhileTheWaveGoesOn) {
+    for (const char* prop : {"Barrel", "Crate"}) {
+        SCOPED_TRACE(prop);
+        Play(At(Format("Hazards/{0}", prop)));
+        Do("weapon Sniper");
+        Do(Format("aim {0}", prop));
+        const std::vector<std::string> expected =
+            prop == std::string_view("Barrel") ? std::vector<std::string>{"PlayerFPS", "BulletFollow2", "PlayerFPS"}
+                                               : std::vector<std::string>{"PlayerFPS"};
+        std::vector<std::string> views{"PlayerFPS"};
+        const auto settled = [&] {
+            const CameraManager& director = *CameraManager::Instance();
+            const std::string shown = engine::EnumName(director.currentGameState);
+            if (views.back() != shown) views.push_back(shown);
+            return views == expected && PlayerController::Instance()->isGunControl && !director.brain->IsBlending();
+        };
+        Do("up");
+        EXPECT_TRUE(m_driver->RunUntil(settled, 3)) << testing::PrintToString(views);
+        Frame(Format("rifle-aim-after-{0}", prop));
+        EXPECT_TRUE(PlayerController::Instance()->characterControl->IsActive());
+
+        // The next round goes from the aim, once the bolt is worked, without raising the rifle again.
+        Do("aim Sentry");
+        Do("wait 0.8");
+        Do("up");
+        EXPECT_EQ(Rounds("Sniper"), 8);
+        EXPECT_EQ(views.back(), "PlayerFPS");
+    }
+}
+
+TEST_F(HazardsTest, AMinesCraterIsDrawnAfterTheGroundItLiesIn) {
+    Play(At("Hazards/Mine"));
+    Shoot("Sniper", "explosive");
+    const Ref<SceneObject> crater = Find("Crater");
+    ASSERT_TRUE(crater->IsActive());
+    EXPECT_GT(crater->GetComponent<engine::Renderer>()->SharedMaterial().RenderQueue(), engine::Material::kOpaqueQueue);
+    Do("wait 5");
+    Frame("mine-crater");
+}
+
+TEST_F(HazardsTest, EmbersThrownWithAWreckGoOutInTheAirAndThoseThatLandSmoulder) {
+    Play(At("Props/Loose/Crate", {-1.5f, 0, 0}) + "," + At("Props/Loose/Tyre", {1.5f, 0, 0}) + "," +
+         At("Props/Loose/Cart", {0, 0, 2}));
+    Shoot("Rocket", "Crate");
+    std::vector<Ref<SceneObject>> embers;
+    for (const Ref<engine::ParticleSystem> effect : engine::FindAllOfType<engine::ParticleSystem>()) {
+        if (effect->Object().Name() == "BlastEmbers" && effect->Object().IsActive()) embers.push_back(effect->Object());
+    }
+    ASSERT_FALSE(embers.empty());
+    // Out of the slow motion that watches the blast, and a moment more.
+    Do("until timeScale=1 10");
+    Do("wait 0.5");
+    std::vector<Ref<SceneObject>> outInTheAir;
+    // Those that lay on something no longer look; the others went out and are about to go.
+    for (const Ref<SceneObject> ember : embers) {
+        if (ember->GetComponent<ParticleDestroyBehaviour>()) outInTheAir.push_back(ember);
+    }
+    Do("wait 6");
+    for (const Ref<SceneObject> ember : embers) EXPECT_EQ(bool(ember), std::ranges::count(outInTheAir, ember) == 0);
+    EXPECT_GT(outInTheAir.size(), 0U) << "some are still flying";
+    EXPECT_LT(outInTheAir.size(), embers.size()) << "some lie on what they came with";
 }
 
 TEST_F(HazardsTest, TheMinesKeyWorksOnlyInDebugMode) {

@@ -1,4 +1,5 @@
 #include "engine/render/drawables/Renderer.h"
+#include "engine/ui/localization/Locale.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/levels/LevelManager.h"
@@ -10,6 +11,7 @@
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
+#include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
@@ -20,6 +22,7 @@
 #include "game/ui/shop/ShopViewModel.h"
 #include "game/ui/shop/StoreScene.h"
 #include "game/ui/topbar/TopBarViewModel.h"
+#include "sdk/foundation/logging/LogManager.h"
 #include "tests/scenarios/ScreensTest.h"
 
 namespace tests {
@@ -294,12 +297,157 @@ TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
         [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
     LeaveForMap();
     Tap("Map/leaderBoardButton");
-    EXPECT_THAT(logged, Contains("isCollectedAd : False : 1")) << "each row tells whether its video reward is had";
+    EXPECT_THAT(logged, Contains(testing::HasSubstr("isCollectedAd : False : 1")))
+        << "each row tells whether its video reward is had";
     EXPECT_EQ(Coins(), 1200);
     Tap("LeaderBoard/ClaimButton");
     Do("wait 2");
     EXPECT_EQ(Coins(), 1600) << "the first claim button left is Iron's";
     EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1,2");
+}
+
+TEST_F(MetaGameTest, TheLeagueRowsTellTheirVideoRewardsOnlyToTheDebugLog) {
+    using ZandrelGames::Utilities::LogLevel;
+    using ZandrelGames::Utilities::LogManager;
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    std::vector<std::string> logged;
+    const auto listening = engine::Log::Written().Add(
+        [&logged](engine::LogSeverity, std::string_view text) { logged.emplace_back(text); });
+    const auto rowLines = [&logged] {
+        return std::ranges::count_if(logged, [](const std::string& line) {
+            return line.find("isCollectedAd : ") != std::string::npos ||
+                   line.find("REWARDED LEADER") != std::string::npos;
+        });
+    };
+    LogManager::SetGlobalLevel(LogLevel::Info);
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/ClaimButton");
+    Tap("LeaderBoard/ClaimButton");
+    Do("wait 2");
+    WatchVideo("LeaderBoard/ClaimAdButton");
+    Do("wait 2");
+    EXPECT_EQ(Pref("RankRewardedIDs").AsString(), "1,2,2A");
+    EXPECT_EQ(rowLines(), 0) << "a log that leaves out debug lines has none of the rows'";
+
+    LogManager::SetGlobalLevel(LogLevel::Debug);
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/leaderBoardButton");
+    EXPECT_GT(rowLines(), 0);
+}
+
+TEST_F(MetaGameTest, TheLeaguesButtonPulsesOnceHoweverOftenTheBoardIsDrawnUp) {
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    Do("wait 0.8");  // popped in, and half way through a swing of its pulse
+    auto& league = *UIModule::Get<ViewModels::LeaderBoardViewModel>();
+    SceneObject& leagues = league.View().leaguesButton->Object();
+    ASSERT_TRUE(engine::Tweens::IsTweening(leagues));
+    ASSERT_GT(leagues.LocalScale().x, 1.001f);
+    league.OrderBoard();
+    EXPECT_EQ(leagues.LocalScale(), engine::kOne) << "a pulse under way is brought back to full size";
+
+    // Shown again while it shrinks away, it stays.
+    Do("tap LeaderBoard/leaguesButton");
+    Do("wait 0.1");
+    league.OrderBoard();
+    Do("wait 1");
+    EXPECT_THAT(Listed("buttons"), Contains("LeaderBoard/leaguesButton"));
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+/// The board's rows from the first place, as "name score".
+std::vector<std::string> BoardRows() {
+    std::vector<std::pair<int, std::string>> rows;
+    const auto& board = *UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().board;
+    for (const Ref<SceneObject> row : board.elementsRoot->Object().Children()) {
+        const auto& shown = *row->GetComponent<Views::LeaderBoardItemElement>();
+        rows.emplace_back(std::stoi(shown.leaderBoardOrder->GetText()),
+                          shown.name->GetText() + " " + shown.xpPoint->GetText());
+    }
+    std::ranges::sort(rows);
+    std::vector<std::string> listed;
+    for (auto& [place, row] : rows) listed.push_back(std::move(row));
+    return listed;
+}
+
+TEST_F(MetaGameTest, TheRivalsBoardCountsThePlayersOwnPointsAmongTheSameRivals) {
+    m_options.preferences.Set("AllTimeXp", 800);
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    const std::vector<std::string> first = BoardRows();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_THAT(first, Contains("You 800")) << "the points that the header shows";
+    EXPECT_THAT(Listed("texts"), Contains("800"));
+    std::vector<std::string> names;
+    int previous = std::numeric_limits<int>::max();
+    for (const std::string& row : first) {
+        names.push_back(row.substr(0, row.find(' ')));
+        const int score = std::stoi(row.substr(row.find(' ') + 1));
+        EXPECT_GE(previous - score, 2) << row;
+        EXPECT_LE(previous - score, previous == std::numeric_limits<int>::max() ? previous : 6) << row;
+        previous = score;
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "no rival twice";
+
+    // A win later, in the same league: the same rivals, the player higher among them.
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/continueButton");
+    Do("advance");
+    Do("autoplay");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    const int points = Pref("AllTimeXp").AsInt();
+    ASSERT_LT(points, 1350) << "still in Bronze";
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/boardButton");
+    const std::vector<std::string> second = BoardRows();
+    EXPECT_THAT(second, Contains(Format("You {0}", points)));
+    int kept = 0;
+    for (const std::string& row : second) kept += std::ranges::count(names, row.substr(0, row.find(' ')));
+    EXPECT_GE(kept, 8) << "the player took one rival's place, and at most one other's came back";
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(MetaGameTest, ARewardRowNamesTheAmountItPaysBeforeAndAfterTheFirstClaim) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    m_options.preferences.Set("RankRewardedIDs", "1");
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    const auto ironReward = [] {
+        const auto rows = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View().scrollSnap->Pages();
+        return rows.at(1)->GetComponent<Views::RankItemElement>()->rewardName->GetText();
+    };
+    EXPECT_EQ(ironReward(), "400 Coins");
+    Tap("LeaderBoard/ClaimButton");
+    EXPECT_EQ(ironReward(), "800 Coins") << "the video's reward, offered next";
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/leaderBoardButton");
+    EXPECT_EQ(ironReward(), "800 Coins");
+}
+
+TEST_F(MetaGameTest, TheMissionsFollowAChangeOfLanguageWhileOpen) {
+    WriteAsset("Languages/GameTexts.json", R"({"entries": {"COIN": {"en": "Coins", "de": "Münzen"}}})");
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/missionButton");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Coins"));
+    engine::Locale::Select("de");
+    Do("wait 0.1");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Münzen"));
+    EXPECT_THAT(Listed("texts"), Not(Contains("+500 Coins")));
+
+    Tap("Mission/closeButton");
+    engine::Locale::Select("en");
+    Tap("Map/missionButton");
+    EXPECT_THAT(Listed("texts"), Contains("+500 Coins"));
 }
 
 TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
@@ -472,7 +620,7 @@ TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntr
     EXPECT_EQ(stats("qp-Weapon-Bumblebee"), "+1|+0.4");
     EXPECT_EQ(stats("qp-Weapon-Rivet "), "+3|+1.4");
 
-    const Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
+    Models::ShopItemModel& ahead = *game::ShopManager::Instance()->Find("qp-Weapon-Glacier");
     ASSERT_FALSE(ahead.item->CanBuy);
     shop.ItemStatsData(ahead);
     EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
@@ -497,6 +645,44 @@ TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse)
     Tap("Shop/bowCategoryButton");
     EXPECT_EQ(pulses(), 1);
     EXPECT_EQ(Shop().Model().SelectedPage.Value(), game::ShopItemCategory::Bow);
+}
+
+TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) {
+    LaunchRich(10);
+    Tap("StartMenu/shopButton");
+    const Views::ShopView& view = Shop().View();
+    const auto pulses = [this] {
+        const engine::Value calls = Do("calls")["calls"];
+        return std::ranges::count_if(calls.AsList(),
+                                     [](const engine::Value& call) { return call["to"] == "vibrator"; });
+    };
+    const auto refusesATap = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(view.buyButton->CanBePressed());
+        EXPECT_TRUE(view.buyButton->blackens.front()->IsActive()) << "it looks greyed";
+        pulses();
+        Tap("Shop/buyButton");
+        EXPECT_EQ(pulses(), 1) << "the tap is answered";
+        EXPECT_EQ(Coins(), kStartingCoins);
+    };
+
+    Tap("Shop/bowCategoryButton");
+    BrowseTo("Glacier");
+    EXPECT_THAT(Listed("texts"), Contains("Level 22"));
+    refusesATap("a launcher of a later level");
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Glacier"));
+
+    Tap("Shop/coinCategoryButton");
+    Do("wait 1");
+    EXPECT_THAT(Listed("texts"), Not(Contains("FREE")));
+    EXPECT_THAT(Listed("texts"), Contains("Not for sale"));
+    refusesATap("a coin pack");
+    EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Coin-10k"));
+
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    EXPECT_TRUE(view.buyButton->CanBePressed()) << "what can be bought keeps its green button";
+    EXPECT_FALSE(view.buyButton->blackens.front()->IsActive());
 }
 
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
@@ -814,6 +1000,28 @@ TEST_F(MetaGameTest, TheTenthWinShowsTheLargePromoOverTheVictoryUntilItIsClosed)
     Tap("Victory/crossPromoLargeCloseButton");
     EXPECT_FALSE(Victory().View().crossPromoLargePopup->IsActive());
     EXPECT_THAT(Listed("buttons"), Contains("Victory/continueButton"));
+}
+
+TEST_F(MetaGameTest, AfterTheRatingPromptTheLargePromoStillGetsItsCloseButton) {
+    LaunchUnratedAt(20);
+    Do("advance");
+    Do("autoplay");  // closes the request for a rating that comes before the victory
+    ASSERT_TRUE(Victory().View().crossPromoLargePopup->IsActive());
+    Do("wait 4.5");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("Victory/crossPromoLargeCloseButton")))
+        << "the panel is seen for a while before it may be closed";
+    Do("wait 1");
+    EXPECT_THAT(Listed("buttons"), Contains("Victory/crossPromoLargeCloseButton"));
+    Do("calls");
+    Tap("Victory/crossPromoLargeCloseButton");
+    EXPECT_FALSE(Victory().View().crossPromoLargePopup->IsActive());
+    Tap("Victory/continueButton");
+    Do("wait 4");
+    EXPECT_FALSE(IsOpen("Victory"));
+    const engine::Value calls = Do("calls")["calls"];
+    for (const engine::Value& each : calls.AsList()) EXPECT_NE(each["to"].AsString(), "url") << "no link was opened";
+    EXPECT_TRUE(Pref("RatedUs").IsNone()) << "the player was asked for a rating and gave none";
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {

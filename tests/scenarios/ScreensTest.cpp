@@ -1,8 +1,13 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Search.h"
+#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextInput.h"
+#include "game/enemies/soldiers/DamageManager.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
+#include "game/flow/hud/DistanceGUIManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
@@ -19,6 +24,16 @@ using testing::Not;
 
 const Views::MapView& Map() {
     return *Managers::UIManager::Instance()->_mapView;
+}
+
+/// The ad unit of the banner on screen; empty when there is none.
+std::string BannerOnScreen() {
+    for (const engine::Ref<engine::Text>& label : engine::FindAllOfType<engine::Text>()) {
+        if (label->Object().Name() != "Details" || label->Object().Root().Name() != "BannerAd") continue;
+        const std::string& text = label->GetText();
+        return text.substr(text.rfind(' ') + 1);
+    }
+    return {};
 }
 
 /// The page's pins from the lowest: "+" for a passed one, "@" for the highlighted one and "." for the others.
@@ -88,6 +103,109 @@ TEST_F(ScreensTest, TheSettingsPauseTheFightAndStoreTheirSwitches) {
     EXPECT_EQ(Pref("MutePreference"), 0);
     Tap("MapSettings/closeButton");
     EXPECT_FALSE(IsOpen("MapSettings"));
+}
+
+TEST_F(ScreensTest, EachSwitchShowsItsOwnIconForOnAndForOff) {
+    Play(2);
+    Tap("TopBar/settingsButton");
+    const Views::SettingsView& settings = UIModule::Get<ViewModels::SettingsViewModel>()->View();
+    const auto icon = [](const Views::ModernToggleElement& toggle) {
+        const bool on = toggle.onIcon->IsActive();
+        EXPECT_NE(on, toggle.offIcon->IsActive()) << "one icon at a time";
+        return (on ? toggle.onIcon : toggle.offIcon)->GetComponent<engine::Image>()->GetSprite();
+    };
+    const std::pair<const char*, const Views::ModernToggleElement*> switches[] = {
+        {"audioToggle", settings.audioToggle.Get()},
+        {"musicToggle", settings.musicToggle.Get()},
+        {"vibrationToggle", settings.vibrationToggle.Get()}};
+    for (const auto& [name, each] : switches) {
+        SCOPED_TRACE(name);
+        const Views::ModernToggleElement& toggle = *each;
+        const auto loud = icon(toggle);
+        Tap(std::string("Settings/") + name);
+        Do("wait 1");
+        EXPECT_NE(icon(toggle), loud) << "switched off";
+        Tap(std::string("Settings/") + name);
+        Do("wait 1");
+        EXPECT_EQ(icon(toggle), loud) << "switched on again";
+    }
+}
+
+TEST_F(ScreensTest, AShopVisitLeavesNoEmptyCardOverTheFight) {
+    LaunchAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("advance");
+    const Ref<SceneObject> card = game::DistanceGUIManager::distanceGUI()->targetPanel;
+    EXPECT_FALSE(card->IsActive()) << "from the start menu";
+
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    Do("wait 1");
+    EXPECT_FALSE(card->IsActive()) << "from the settings";
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 5");
+    Do("advance");
+    EXPECT_FALSE(card->IsActive()) << "on the next level";
+}
+
+TEST_F(ScreensTest, TheCoinCounterKeepsItsNumberAfterEachScreenThatShowedIt) {
+    Play(6);
+    const std::string balance = Format("{0:n0}", State("coins").AsInt());
+    const auto counted = [&](const char* after) {
+        Do("wait 1");
+        EXPECT_THAT(Listed("texts"), Contains(balance)) << after;
+    };
+    counted("at the start");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Tap("Shop/topCloseButton");
+    counted("after the shop");
+    Tap("TopBar/settingsButton");
+    Tap("Settings/restartButton");
+    Do("advance");
+    counted("after a restart");
+    Lose();
+    Tap("Defeat/retryButton");
+    Do("advance");
+    counted("after a retry");
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    Tap("LeaderBoard/closeButton");
+    Tap("Map/continueButton");
+    Do("advance");
+    counted("after the league");
+}
+
+TEST_F(ScreensTest, NothingOfTheFightIsDrawnOverTheStoreOrLeftStandingBeneathTheVictory) {
+    Play(4);
+    std::vector<Ref<SceneObject>> bars;
+    for (const Ref<game::DamageManager> soldier : engine::FindAllOfType<game::DamageManager>()) {
+        if (soldier->healthBar) bars.push_back(soldier->healthBar->Object());
+    }
+    ASSERT_FALSE(bars.empty()) << "the level has riflemen";
+    const auto drawn = [&bars] {
+        const Ref<engine::Camera> camera = engine::Camera::OnScreen();
+        return std::ranges::count_if(bars,
+                                     [&](Ref<SceneObject> bar) { return camera->cullingMask.Contains(bar->Layer()); });
+    };
+    EXPECT_EQ(drawn(), std::ssize(bars)) << "the fight's camera shows a wounded soldier's bar";
+    Tap("TopBar/settingsButton");
+    Tap("Settings/shopButton");
+    Do("wait 1");
+    EXPECT_EQ(drawn(), 0) << "the store's camera shows none";
+    Tap("Shop/topCloseButton");
+
+    EXPECT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    EXPECT_THAT(Listed("buttons"), Not(Contains("TopBar/changeWeaponButton")));
+    EXPECT_FALSE(UIModule::Get<ViewModels::TopBarViewModel>()->View().changeWeaponButton->Object().IsActive());
+    Tap("Victory/continueButton");
+    Do("until screens=Map 5");
+    Do("advance");
+    EXPECT_THAT(Listed("buttons"), Contains("TopBar/changeWeaponButton")) << "the next fight has it back";
 }
 
 /// The level's reports since last asked, in order, as "adjust:name" or "firebase:name", with Firebase's parameters.
@@ -232,6 +350,34 @@ TEST_F(ScreensTest, AVictoryPaysOnceAndLeadsToTheMap) {
     Quit();
 }
 
+TEST_F(ScreensTest, TheVictorysInterstitialHoldsItsContinueOnceAndNoLaterAd) {
+    WithoutAdFreeItem();
+    Play(7);
+    Do("clock 3600");  // long past the first interstitial's wait
+    Do("autoplay");
+    // The banner stands over the button's lower half, so `buttons` does not list it: its object says what is shown.
+    const SceneObject& continueButton = Victory().View().continueButton->Object();
+    Do("until screens=Ad 6");
+    Do("wait 3");
+    EXPECT_FALSE(continueButton.IsActive()) << "hidden while the interstitial plays";
+    Do("tap Ad/closeButton");
+    Do("wait 1.5");
+    EXPECT_FALSE(continueButton.IsActive());
+    Do("wait 0.5");
+    EXPECT_TRUE(continueButton.IsActive()) << "1.75 s after the interstitial closed";
+
+    // Another interstitial while the victory stands, not the one that it asked for, leaves the button alone.
+    Do("clock 3600");
+    Managers::GameManager::ShowInterstitial("AnotherIntersShow");
+    Do("until screens=Ad 6");
+    Do("wait 1");
+    EXPECT_TRUE(continueButton.IsActiveSelf());
+    Do("tap Ad/closeButton");
+    Do("wait 0.3");
+    EXPECT_TRUE(continueButton.IsActive());
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, AShopOnTopOfTheVictoryLeavesItOpenAndTheGamePaused) {
     Play(2);
     ASSERT_EQ(Do("autoplay")["result"], "won");
@@ -335,6 +481,34 @@ TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     EXPECT_EQ(Rockets(), 8);
 }
 
+TEST_F(ScreensTest, AnAdNetworkThatAnswersLateStillGivesTheVideosOffers) {
+    Set(R"(StandIns.vendors={"max": {"delay": 10.5, "only": ["InitializeSdk"]}})");
+    LaunchAt(2);
+    Do("wait 10");  // the network has answered by now
+    Do("advance");
+    Lose();
+    Do("wait 8");
+    WatchVideo("Defeat/continueAdButton");
+    Do("until gunControl=true 20");
+    EXPECT_EQ(Rockets(), 11);
+
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 1");
+    ClickTwice(*Victory().View().multiplyRewardAdButton);
+    Do("until screens=Ad 5");
+}
+
+TEST_F(ScreensTest, WithoutTheAdFreeItemTheMainBannerShowsWhenTheFastOneNeverFills) {
+    Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
+    Set(R"(StandIns.ads={"unfilledUnits": ["banner-fast"]})");
+    LaunchAt(2);
+    Do("wait 10");
+    EXPECT_EQ(BannerOnScreen(), "banner-main");
+    Do("advance");
+    Do("wait 40");  // through the rotation's polls and the banner's refreshes
+    EXPECT_EQ(BannerOnScreen(), "banner-main");
+}
+
 TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {
     Play(2);
     Lose();
@@ -432,6 +606,19 @@ TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
     EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
+TEST_F(ScreensTest, PastTheCampaignTheMapShowsTheRegionOfTheLevelThatItsContinueStarts) {
+    LaunchAt(45);
+    LeaveForMap();
+    Do("until screens=Map 5");
+    Do("wait 2");
+    for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == "Summit");
+    Tap("Map/continueButton");
+    Do("until scene=MainGame 10");
+    Do("wait 3");
+    EXPECT_EQ(State("levelName").AsString(), "Summit21");
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
@@ -439,7 +626,8 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     };
     const Page pages[] = {
         {1, "@.........", "1", "Dunes"},    {10, "+++++++++@", "1", "Dunes"},  {11, "@.........", "11", "Harbour"},
-        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"},
+        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"}, {38, "+++++++@..", "31", "Harbour"},
+        {45, "++++@.....", "41", "Summit"},  // past the campaign the levels repeat, each in its own region
     };
     LaunchAt(1);
     for (const Page& page : pages) {

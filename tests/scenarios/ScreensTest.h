@@ -13,13 +13,21 @@ class ScreensTest : public ScenarioTest {
 protected:
     /// Launches with that level to play, counted from 1, and waits for the start menu.
     void LaunchAt(int level) {
+        m_options.preferences.Set("RatedUs", 1);
+        LaunchUnratedAt(level);
+    }
+
+    /// The same for a player who has not rated the game, who is asked to on the levels that ask.
+    void LaunchUnratedAt(int level) {
         m_options.preferences.Set("LastPlayedLevel", level - 1);
-        for (const char* done : {"DidArcherTutorial", "RatedUs", "IsDailyRewardShowed"})
-            m_options.preferences.Set(done, 1);
+        for (const char* done : {"DidArcherTutorial", "IsDailyRewardShowed"}) m_options.preferences.Set(done, 1);
         Launch();
         Do("until screens=StartMenu");
         Do("wait 2");
     }
+
+    /// The player has not bought the ad-free item, which the game otherwise gives from the first start.
+    void WithoutAdFreeItem() { Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})"); }
 
     void Play(int level) {
         LaunchAt(level);

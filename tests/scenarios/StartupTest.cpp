@@ -10,6 +10,7 @@
 #include "game/flow/samples/SdkSamples.h"
 #include "sdk/ads/Orvex.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
+#include "sdk/foundation/startup/GameInitializeManager.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -18,6 +19,8 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
+using ZandrelGames::GameUtilities::GameInitializeManager;
+using ZandrelGames::GameUtilities::ModuleType;
 
 /// The launch of the game, from the splash to the first level.
 class StartupTest : public GameTest {
@@ -37,6 +40,14 @@ protected:
         for (const Value& each : calls) names.push_back(each["name"].ToString());
         return names;
     }
+
+    /// What the splash's bar shows once every step has reported: the scene's load holds short of its end.
+    static float ShareOfAllSteps() {
+        const auto steps = static_cast<float>(GameInitializeManager::Steps().size());
+        return (steps + engine::SceneLoad::kHeldProgress) / (steps + 1);
+    }
+
+    static std::string EventOf(ModuleType step) { return engine::EnumName(step) + "_Initialization"; }
 
     bool Shows(const std::string& button) { return std::ranges::count(Listed("buttons"), button) > 0; }
 
@@ -90,7 +101,7 @@ TEST_F(StartupTest, TheFirstLaunchShowsTheSplashAndReachesTheStartMenuWithinTwoS
         2));
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the bar never goes back";
-    EXPECT_NEAR(shown.back(), 11.9f / 12, 1e-4f) << "eleven steps and the scene, which holds short of its end";
+    EXPECT_NEAR(shown.back(), ShareOfAllSteps(), 1e-4f);
 
     Do("until screens=StartMenu 2");
     EXPECT_LE(State("time").AsFloat(), 2.0f);
@@ -121,7 +132,7 @@ TEST_F(StartupTest, TheSliderFollowsTheStartUpAlsoWhenTheOnlineServicesFail) {
             },
             5))
             << mode;
-        EXPECT_NEAR(shown, 100 * 11.9f / 12, 0.01f) << mode;
+        EXPECT_NEAR(shown, 100 * ShareOfAllSteps(), 0.01f) << mode;
     }
 }
 
@@ -138,15 +149,29 @@ TEST_F(StartupTest, ComingBackToTheSplashLetsGoOfWhatNothingHolds) {
     EXPECT_TRUE(unused.expired());
 }
 
-TEST_F(StartupTest, AnAdsStepThatIsNotEssentialDoesNotHoldTheGame) {
-    Set("GameConfig.IsOrvexInitializationEssential=false");
-    Set(R"(StandIns.vendors={"max": {"mode": "Silent"}})");
-    LaunchToSplash();
-    Do("until scene=MainGame 2");
-    EXPECT_FALSE(ZandrelGames::OrvexModule::Orvex::Instance().Ready());
-    Do("wait 12");
-    const std::vector<std::string> events = Names(CallsTo("firebase", "LogEvent"));
-    EXPECT_EQ(std::ranges::count(events, "Orvex_Initialization"), 1) << "reported once it gave up, without counting";
+TEST_F(StartupTest, AnAdNetworkThatAnswersLateOrNeverDoesNotHoldTheSplashAndALateOneIsStillTaken) {
+    const struct {
+        const char* max;
+        int reports;
+    } cases[] = {
+        {R"({"delay": 10.5, "only": ["InitializeSdk"]})", 1},
+        {R"({"mode": "Silent", "only": ["InitializeSdk"]})", 0},
+    };
+    for (const auto& [max, reports] : cases) {
+        m_options.settings.assets.overrides.clear();
+        Set(engine::Format(R"(StandIns.vendors={{"max": {0}}})", max));
+        LaunchToSplash();
+        Do("until scene=MainGame 2");
+        EXPECT_FALSE(ZandrelGames::OrvexModule::Orvex::Instance().Ready()) << max;
+        Do("wait 30");
+        EXPECT_EQ(ZandrelGames::OrvexModule::Orvex::Instance().Ready(), reports == 1) << max;
+        const engine::ValueList events = CallsTo("firebase", "LogEvent");
+        const auto isAdsStep = [](const Value& event) { return event["name"] == Value("Orvex_Initialization"); };
+        EXPECT_EQ(std::ranges::count_if(events, isAdsStep), reports) << max;
+        for (const Value& event : events | std::views::filter(isAdsStep))
+            EXPECT_EQ(event["parameters"]["InitializationResult"], Value("Initialized")) << max;
+        ExpectPlayable();
+    }
 }
 
 TEST_F(StartupTest, EachStepAndTheWholeStartAreReportedToFirebaseAndTheEngine) {
@@ -161,18 +186,8 @@ TEST_F(StartupTest, EachStepAndTheWholeStartAreReportedToFirebaseAndTheEngine) {
         (call["to"] == Value("firebase") ? firebase : engineEvents).push_back(name);
         EXPECT_EQ(call["parameters"]["InitializationResult"], Value("Initialized")) << engine::ToJson(call);
     }
-    const std::vector<std::string> steps{"PlayerDataManager_Initialization",
-                                         "Hollin_Initialization",
-                                         "PrivacyPolicy_Initialization",
-                                         "DataUsageConsentManager_Initialization",
-                                         "Solvane_Initialization",
-                                         "Vibrator_Initialization",
-                                         "Gildra_Initialization",
-                                         "Crestel_Initialization",
-                                         "Mirabo_Initialization",
-                                         "Orvex_Initialization",
-                                         "Pendra_Initialization",
-                                         "GameInitialization_Initialization"};
+    std::vector<std::string> steps{"GameInitialization_Initialization"};
+    for (const ModuleType step : GameInitializeManager::Steps()) steps.push_back(EventOf(step));
     EXPECT_THAT(firebase, testing::UnorderedElementsAreArray(steps));
     EXPECT_THAT(engineEvents, testing::UnorderedElementsAreArray(steps));
 }
@@ -199,7 +214,20 @@ TEST_F(StartupTest, OfflineTheGameIsPlayableAndTheModulesStartWhenTheNetworkRetu
     const auto whole = std::ranges::find(events, Value("GameInitialization_Initialization"),
                                          [](const Value& event) { return event["name"]; });
     ASSERT_NE(whole, events.end()) << "the start-up is reported once Firebase is up";
-    EXPECT_EQ((*whole)["parameters"]["InitializationResult"], Value("8|1|2|10|11|3|4|"));
+    // The failure list numbers the steps that failed, in the order they reported.
+    std::string failed;
+    std::vector<int> numbers;
+    for (const Value& event : events) {
+        for (const ModuleType step : GameInitializeManager::Steps()) {
+            if (event["name"] != Value(EventOf(step))) continue;
+            if (event["parameters"]["InitializationResult"] != Value("FailedToInitialize")) continue;
+            failed += engine::Format("{0}|", static_cast<int>(step));
+            numbers.push_back(static_cast<int>(step));
+        }
+    }
+    EXPECT_EQ((*whole)["parameters"]["InitializationResult"], Value(failed));
+    EXPECT_THAT(numbers, IsSupersetOf({8, 1, 2, 10, 11, 3, 4}))
+        << "privacy, consent, remote values, the update check, cross-promotion, analytics and ads need the network";
     EXPECT_EQ(State("errors"), 0);
 }
 
@@ -286,6 +314,16 @@ TEST_F(StartupTest, TheRemindersFallInTheirEveningWindows) {
     const std::map<int, std::string> lateAtNight = leaveAt(DateTime(2026, 1, 15, 23));
     EXPECT_FALSE(lateAtNight.contains(9001));
     EXPECT_EQ(lateAtNight.at(9002), at(16, 21));
+}
+
+TEST_F(StartupTest, AFadeThatCannotStartStillLetsTheFirstLevelLoad) {
+    // An interface whose fade layer is gone, as a broken file would leave it.
+    m_options.settings.assets.overrides.push_back({"Templates/Game/Interface", engine::ParseJson(R"({
+        "components": {"UIManager": {"_fade": null}}, "overrides": {"Fade": {"active": false}}})")});
+    Launch();
+    ExpectPlayable();
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_THAT(m_logged, Contains(testing::EndsWith(" LoadLevelFadeInNFCrash")));
 }
 
 TEST_F(StartupTest, ARemoteLevelListReordersTheGame) {

@@ -1,6 +1,8 @@
 #include "tests/support/GameTest.h"
 
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
 
 namespace tests {
 
@@ -26,6 +28,9 @@ void GameTest::PlayLevel(const std::string& name) {
 
 void GameTest::Shoot(std::string_view target) {
     Do(Format("aim {0}", target));
+    // As a player waits for the bolt: a pull before the gun is ready only sounds.
+    const auto ready = [] { return game::GunHandle::Instance()->SelectedGun().IsReadyToFire(); };
+    ASSERT_TRUE(m_driver->RunUntil(ready, 5));
     const Value loaded = State("ammo");
     Do("up");
     ASSERT_NE(State("ammo"), loaded) << "nothing was fired at " << target;

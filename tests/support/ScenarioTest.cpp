@@ -30,6 +30,7 @@ void ScenarioTest::LaunchToSplash() {
         engine::Log::SetPrintedSeverity(engine::LogSeverity::Error);
         engine::Log::Written().Add([this](engine::LogSeverity severity, std::string_view text) {
             if (severity == engine::LogSeverity::Error) m_loggedErrors.emplace_back(text);
+            m_logged.emplace_back(text);
         });
         engine::Application::Stopped().Add([] { EXPECT_EQ(engine::ErrorBoundary::Count(), 0); });
     });

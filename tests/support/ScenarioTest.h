@@ -34,6 +34,8 @@ protected:
     app::LaunchOptions m_options = drive::Driver::DefaultOptions();
     std::optional<drive::Driver> m_driver;
     std::vector<std::string> m_loggedErrors;
+    /// Every line of the log, whatever its severity.
+    std::vector<std::string> m_logged;
 };
 
 }  // namespace tests

@@ -2,6 +2,8 @@
 #include "engine/path/WaypointPath.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/world/Scatter.h"
+#include "engine/render/world/Terrain.h"
 #include "game/combat/Tags.h"
 #include "game/combat/avatar/Cover.h"
 #include "game/combat/hazards/ExplosionObjects.h"
@@ -27,6 +29,11 @@ using game::EnemySpawner;
 constexpr float kLeastSecondsBetweenStops = 1;
 constexpr size_t kFewestWaves = 2;
 constexpr size_t kMostWaves = 4;
+/// Where the avatar's eye is above a cover, and the height on a soldier that a shot is aimed at.
+constexpr float kEyeHeight = 1.6f;
+constexpr float kAimHeight = 1;
+/// How finely a line of fire is followed.
+constexpr float kBlockStep = 0.25f;
 
 void CheckSoldier(const Template& source, Report& report) {
     SceneObject& soldier = engine::TreeBuilder::Build(source);
@@ -37,6 +44,11 @@ void CheckSoldier(const Template& source, Report& report) {
     report.Require(isHuman && !AllUnder<game::Hit_Head>(soldier).empty(), soldier,
                    "needs \"Human\" body and head receivers");
     engine::DestroyImmediate(soldier);
+}
+
+bool HoldsAlly(const SceneObject& wave) {
+    const auto own = wave.GetComponent<EnemySpawner>();
+    return own && own->HoldsAlly();
 }
 
 /// Returns how many covers the waves are fought from.
@@ -52,8 +64,7 @@ int CheckWaves(const Controller::EnemyController& controller, Report& report) {
         report.Require(!spawners.empty(), *wave, "has no spawner with a template, so it could never end");
         for (const Ref<EnemySpawner> spawner : spawners) CheckSoldier(spawner->EnemyTemplate, report);
 
-        const auto own = wave->GetComponent<EnemySpawner>();
-        if (!std::exchange(staysInCover, own && own->HoldsAlly())) ++covers;
+        if (!std::exchange(staysInCover, HoldsAlly(*wave))) ++covers;
     }
     return covers;
 }
@@ -79,6 +90,81 @@ void CheckPath(SceneObject& path, int coversNeeded, Report& report) {
     }
     report.Require(stops == coversNeeded,
                    Format("has {0} stopping covers, but its waves need {1}", stops, coversNeeded));
+}
+
+/// The stopping cover that each wave is fought from, in the order of the waves: a hostage's wave keeps the avatar for
+/// the next. Empty where the path has fewer stops than the waves need, which `CheckPath` reports.
+std::vector<const SceneObject*> CoversOfWaves(const Controller::EnemyController& controller, SceneObject& path) {
+    std::vector<const SceneObject*> stops;
+    for (const SceneObject* waypoint : path.Children()) {
+        const auto cover = waypoint->GetComponent<Cover>();
+        if (cover && cover->CoverStop) stops.push_back(waypoint);
+    }
+    std::vector<const SceneObject*> covers;
+    size_t stop = 0;
+    bool staysInCover = false;
+    for (const Ref<SceneObject> wave : controller.enemyPosList) {
+        if (!std::exchange(staysInCover, HoldsAlly(*wave)) && !covers.empty()) ++stop;
+        if (stop >= stops.size()) return {};
+        covers.push_back(stops[stop]);
+    }
+    return covers;
+}
+
+/// A scattered model's box, in its own axes.
+struct Obstacle {
+    std::string name;
+    engine::Mat4 toLocal;
+    engine::Bounds bounds;
+
+    bool Holds(Vec3 point) const { return bounds.Contains(Vec3(toLocal * engine::Vec4(point, 1))); }
+};
+
+/// What the region strews over the ground: only a picture, but one that hides whoever stands behind it.
+std::vector<Obstacle> ScatteredObstacles(SceneObject& level, const engine::Terrain& ground) {
+    std::vector<Obstacle> obstacles;
+    for (const Ref<engine::Scatter> scatter : AllUnder<engine::Scatter>(level)) {
+        for (const engine::Scatter::Placement& placement : scatter->Placements(&ground)) {
+            const Vec3 at(placement.matrix[3]);
+            obstacles.push_back({Format("what {0} strews at ({1:F0}, {2:F0})", scatter->Object().Path(), at.x, at.z),
+                                 glm::inverse(placement.matrix), (*placement.model)->GetMesh().bounds});
+        }
+    }
+    return obstacles;
+}
+
+/// What first stands between `from` and `to`, and how far on, if anything does.
+std::optional<std::string> FirstBlockBetween(const engine::Terrain& ground, std::span<const Obstacle> obstacles,
+                                             Vec3 from, Vec3 to) {
+    const float length = glm::distance(from, to);
+    for (float along = kBlockStep; along < length; along += kBlockStep) {
+        const Vec3 point = glm::mix(from, to, along / length);
+        if (ground.SampleHeight(point) > point.y) return Format("the ground, {0:F1} on", along);
+        const auto obstacle = std::ranges::find_if(obstacles, [&](const Obstacle& each) { return each.Holds(point); });
+        if (obstacle != obstacles.end()) return Format("{0}, {1:F1} on", obstacle->name, along);
+    }
+    return std::nullopt;
+}
+
+/// From each stopping cover the avatar must see, and reach with a rocket, every soldier of the waves fought from it.
+void CheckLinesOfFire(const Controller::EnemyController& controller, SceneObject& path, SceneObject& level,
+                      Report& report) {
+    const auto grounds = AllUnder<engine::Terrain>(level);
+    const std::vector<const SceneObject*> covers = CoversOfWaves(controller, path);
+    if (grounds.empty() || covers.empty()) return;
+    const std::vector<Obstacle> obstacles = ScatteredObstacles(level, *grounds.front());
+    for (size_t index = 0; index < covers.size(); ++index) {
+        const Vec3 eye = covers[index]->Position() + Vec3(0, kEyeHeight, 0);
+        for (const Ref<EnemySpawner> spawner : AllUnder<EnemySpawner>(*controller.enemyPosList[index])) {
+            if (!spawner->EnemyTemplate) continue;
+            const Vec3 aim = spawner->Object().Position() + Vec3(0, kAimHeight, 0);
+            const auto block = FirstBlockBetween(*grounds.front(), obstacles, eye, aim);
+            report.Require(!block, spawner->Object(),
+                           Format("is hidden from {0} by {1}: level the field between them with an area of the "
+                                  "terrain, which also keeps the scatter off it",
+                                  covers[index]->Path(), block.value_or("")));
+        }
+    }
 }
 
 /// A blast that reaches a collider kills whoever hangs below its object, however far he stands.
@@ -127,6 +213,7 @@ void CheckLevel(SceneObject& level, Report& report) {
                    "needs Level or BonusLevel on its root");
     if (report.Require(waves.size() == 1 && paths.size() == 1, "needs one EnemyController and one path")) {
         CheckPath(paths.front()->Object(), CheckWaves(*waves.front(), report), report);
+        CheckLinesOfFire(*waves.front(), paths.front()->Object(), level, report);
     }
     for (const auto collider : AllUnder<Collider>(level)) CheckCollider(*collider, report);
     for (const auto spawner : AllUnder<EnemySpawner>(level)) CheckSpawnerHold(*spawner, level, report);

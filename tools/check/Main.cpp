@@ -54,6 +54,7 @@ void CheckFile(const std::string& path, Report& report, Coverage& coverage) {
     }
     if (path == "Scenes/MainGame") CheckGameScene(root, report);
     CheckSounds(root, report);
+    CheckScreens(root, report);
     engine::DestroyImmediate(root);
     engine::FrameLoop::RunFrame();
 }

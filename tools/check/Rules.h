@@ -13,6 +13,9 @@ namespace check {
 void CheckLevel(SceneObject& level, Report& report);
 /// The level lists and the tables of the game scene.
 void CheckGameScene(SceneObject& scene, Report& report);
+/// That the registry of screens lists every view-model of its tree: one it leaves out is never initialised, so its view
+/// stays open over the others and swallows their input.
+void CheckScreens(SceneObject& root, Report& report);
 /// That whatever the code plays has its sound, for each case that it plays one for.
 void CheckSounds(SceneObject& root, Report& report);
 void CheckMusic(const game::AudioManager& audio, Report& report);

@@ -4,6 +4,7 @@
 #include "game/flow/progress/LootBoxManager.h"
 #include "game/flow/shop/HollinItemIds.h"
 #include "game/flow/shop/ShopManager.h"
+#include "game/ui/framework/UIModule.h"
 #include "tools/check/Rules.h"
 
 #include <set>
@@ -65,6 +66,20 @@ void CheckLootBoxes(const game::LootBoxManager& boxes, const game::ShopManager& 
 }
 
 }  // namespace
+
+void CheckScreens(SceneObject& root, Report& report) {
+    for (const Ref<UIModule> registry : AllUnder<UIModule>(root)) {
+        for (const auto screen : AllUnder<Vessmer::Core::ViewModelBase>(root)) {
+            if (std::ranges::count(registry->viewModels, screen) > 0) continue;
+            const std::string& base = registry->Object().Path();
+            const std::string& own = screen->Object().Path();
+            const std::string path = own.starts_with(base + "/") ? own.substr(base.size() + 1) : own;
+            report.Require(false, screen->Object(),
+                           Format("has a {0}, which the UIModule's viewModels do not list: add \"{1}\" to them",
+                                  screen->Type().name, path));
+        }
+    }
+}
 
 void CheckGameScene(SceneObject& scene, Report& report) {
     const game::ShopManager& shop = *AllUnder<game::ShopManager>(scene).at(0);

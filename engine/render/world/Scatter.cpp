@@ -30,33 +30,45 @@ void Scatter::Draw(DrawList& list) {
     m_cells.Draw(list, Mat4(1));
 }
 
-void Scatter::Strew() {
-    std::erase(models, nullptr);
-    if (models.empty()) return;
+std::vector<Scatter::Placement> Scatter::Placements(const Terrain* ground) const {
+    std::vector<const Asset<Model>*> present;
+    for (const Asset<Model>& model : models) {
+        if (model) present.push_back(&model);
+    }
+    std::vector<Placement> placements;
+    if (present.empty()) return placements;
     Noise noise(seed);
-    for (int placed = 0, tries = 0; placed < count && tries < count * kTriesForEach; ++tries) {
+    for (int tries = 0; std::ssize(placements) < count && tries < count * kTriesForEach; ++tries) {
         const Vec3 offset{noise.Within(size.x * 0.5f), 0, noise.Within(size.y * 0.5f)};
-        const std::optional<Vec3> spot = FreeGroundAt(Object().TransformPoint(offset));
+        const std::optional<Vec3> spot = FreeGroundAt(ground, Object().TransformPoint(offset));
         if (!spot) continue;
 
-        const Asset<Model>& model = models[placed++ % models.size()];
+        const Asset<Model>* model = present[placements.size() % present.size()];
         const float factor = noise.Between(scale.x, scale.y);
         const Mat4 matrix =
             ComposeMatrix(*spot - kUp * kSinkage * factor, AngleAxis(noise.Within(180), kUp), Vec3(factor));
-        const Color tint = Brightened(kWhite, 1 + noise.Within(kBrightnessSpread));
-        m_cells.Add((colors.empty() ? model : model->Recolored(colors))->GetMesh(), matrix, tint, castShadows);
+        placements.push_back({model, matrix, 1 + noise.Within(kBrightnessSpread)});
+    }
+    return placements;
+}
+
+void Scatter::Strew() {
+    for (const Placement& placement : Placements(Terrain::Active().Get())) {
+        const Asset<Model>& model = *placement.model;
+        const Color tint = Brightened(kWhite, placement.brightness);
+        m_cells.Add((colors.empty() ? model : model->Recolored(colors))->GetMesh(), placement.matrix, tint,
+                    castShadows);
     }
     m_cells.Commit();
 }
 
-std::optional<Vec3> Scatter::FreeGroundAt(Vec3 position) const {
-    const Ref<Terrain> terrain = Terrain::Active();
-    if (!terrain) return position;
+std::optional<Vec3> Scatter::FreeGroundAt(const Terrain* ground, Vec3 position) const {
+    if (!ground) return position;
 
-    const Vec3 local = position - terrain->Object().Position();
+    const Vec3 local = position - ground->Object().Position();
     const auto isNear = [&](const TerrainArea& area) { return area.DistanceTo({local.x, local.z}) < *clearance; };
-    if (clearance && std::ranges::any_of(terrain->areas, isNear)) return std::nullopt;
-    position.y = terrain->SampleHeight(position);
+    if (clearance && std::ranges::any_of(ground->areas, isNear)) return std::nullopt;
+    position.y = ground->SampleHeight(position);
     return minHeight && position.y < *minHeight ? std::nullopt : std::optional(position);
 }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Terrain;
+
 /// Strews models over a rectangle around its object, standing on the terrain. They are only a picture, without objects
 /// or colliders, and stay where they were first drawn.
 class Scatter : public Drawable {
@@ -23,13 +25,23 @@ public:
     std::optional<float> minHeight;
     bool castShadows = true;
 
+    /// Where one model stands.
+    struct Placement {
+        const Asset<Model>* model = nullptr;
+        Mat4 matrix{1};
+        float brightness = 1;
+    };
+
     static void Describe(Fields<Scatter>& fields);
+
+    /// Where the models stand on `ground`, or on flat ground without it: the same each time for the same fields.
+    std::vector<Placement> Placements(const Terrain* ground) const;
 
     void Draw(DrawList& list) override;
 
 private:
     void Strew();
-    std::optional<Vec3> FreeGroundAt(Vec3 position) const;
+    std::optional<Vec3> FreeGroundAt(const Terrain* ground, Vec3 position) const;
 
     bool m_strewn = false;
     MeshCells m_cells;

@@ -8,6 +8,7 @@ namespace {
 
 struct Selection {
     std::string code{Locale::kEnglish};
+    Event<> changed;
 };
 
 }  // namespace
@@ -23,7 +24,14 @@ const std::string& Locale::SelectedCode() {
 }
 
 void Locale::Select(std::string code) {
-    PerRun<Selection>::Get().code = std::move(code);
+    Selection& selection = PerRun<Selection>::Get();
+    if (code == selection.code) return;
+    selection.code = std::move(code);
+    selection.changed.RaiseGuarded();
+}
+
+Event<>& Locale::Changed() {
+    return PerRun<Selection>::Get().changed;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Event.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ struct Locale {
     /// The code of the language that string tables answer in; "en" until it is set.
     static const std::string& SelectedCode();
     static void Select(std::string code);
+    /// Raised when another language is selected, after string tables answer in it.
+    static Event<>& Changed();
 
     bool operator==(const Locale&) const = default;
 };

@@ -7,11 +7,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Application.h"
 #include "game/combat/Tags.h"
-#include "game/combat/avatar/PlayerController.h"
 #include "game/combat/hazards/Shockwave.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/receivers/Hit_Vehicle.h"
 #include "game/combat/receivers/SoldierReceivers.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -44,12 +45,15 @@ void MoveSoldiersToLevel() {
     }
 }
 
-// Like a rocket's hit, it is seen without the scope, and the view then returns to the cover.
+// Seen for a moment from the follow camera. The rifle that set it off then has its aim back, as after any of its
+// shots that leaves it rounds; the walk to the next cover, when the blast ended the wave, keeps the view.
 void WatchDetonation() {
-    CameraManager::Instance()->SetGameState(CameraManager::GameState::BulletFollow2);
-    PlayerController& avatar = *PlayerController::Instance();
-    avatar.PutAimAway();
-    avatar.ReturnToCover();
+    using GameState = CameraManager::GameState;
+    constexpr float kSecondsWatched = 0.3f;
+    CameraManager::Instance()->SetGameState(GameState::BulletFollow2, {}, [] {
+        if (GunHandle::Instance()->SelectedGun().Clip <= 0) return;
+        CameraManager::Instance()->OpenCam(GameState::PlayerFPS, kSecondsWatched, false);
+    });
 }
 
 }  // namespace

@@ -121,6 +121,10 @@ Ref<AsBullet> AsBullet::Instance() {
     return Latest<AsBullet>::Get();
 }
 
+void AsBullet::CountKill() {
+    if (const Ref<AsBullet> bullet = Instance()) --bullet->hitcount;
+}
+
 void AsBullet::Awake() {
     const CombatKit& kit = CombatKit::Get();
     if (kit.Environment) m_windSpeed = kit.Environment->WindSpeed;

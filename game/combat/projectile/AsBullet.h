@@ -67,11 +67,15 @@ public:
     engine::RaycastHit hit;
     /// Set by a receiver that has dealt with it; ends its flight tests.
     bool isHited = false;
+    /// Falls by one for each soldier who falls as a ragdoll and each tank destroyed while it is the latest.
+    int hitcount = 0;
 
     static void Describe(engine::Fields<AsBullet>& fields);
 
     /// The one that started last.
     static Ref<AsBullet> Instance();
+    /// A death that it is credited with.
+    static void CountKill();
 
     /// Flies on the way it faces, at that speed.
     void BulletVelocity(float speed);

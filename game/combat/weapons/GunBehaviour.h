@@ -89,6 +89,8 @@ public:
     void ApplySensitivity() const;
     /// Writes a count of rounds to the top bar.
     static void ShowRounds(int rounds);
+    /// Whether a pull now would fire: the gun works, holds a chambered round, and its fire rate and cooldown are past.
+    bool IsReadyToFire() const;
 
 protected:
     void Awake() override;
@@ -100,7 +102,6 @@ protected:
     virtual void FireProjectile(const Action& OnAmmoExplode) = 0;
     virtual void OnRefilled() {}
 
-    bool IsReadyToFire() const;
     AsBullet& Launch(const SceneObject& from, const Action& OnAmmoExplode) const;
     /// The flash, and after that much real time the avatar's return to rest.
     void FinishShot(float secondsToRest) const;

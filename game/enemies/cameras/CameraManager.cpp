@@ -102,8 +102,8 @@ void CameraManager::Update() {
         if (aimReticle) aimReticle->CrossHairControl(onTarget);
         if (tutorial) tutorial->OnAim(onTarget);
     }
-    const bool followsRocket = IsShown(GameState::BulletFollow1) || IsShown(GameState::BulletFollow2);
-    if (tutorial && !tutorial->allClosed && followsRocket) tutorial->Initialize();
+    // Only the finishing shot's camera hides the hints.
+    if (tutorial && !tutorial->allClosed && IsShown(GameState::BulletFollow1)) tutorial->Initialize();
     if (IsStuckOnCinematic()) SetGameState(GameState::PlayerCover);
 }
 

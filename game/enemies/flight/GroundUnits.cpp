@@ -101,11 +101,13 @@ void TankMove::Describe(engine::Fields<TankMove>& fields) {
 
 void TankMove::Start() {
     agent = GetComponent<engine::NavMeshAgent>();
+    // A patrol rolls through its points rather than stopping at each.
+    if (agent) agent->autoBraking = false;
     GoOn();
 }
 
 void TankMove::Update() {
-    if (agent && agent->RemainingDistance() < kArrived) GoOn();
+    if (agent && !agent->PathPending() && agent->RemainingDistance() < kArrived) GoOn();
 }
 
 void TankMove::GoOn() {

@@ -10,7 +10,9 @@
 #include "game/combat/actioncam/AsActionCamera.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/hazards/FallingObstacles.h"
+#include "game/combat/projectile/AsBullet.h"
 #include "game/combat/projectile/CombatKit.h"
+#include "game/enemies/CaughtStep.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
@@ -85,8 +87,10 @@ void DamageManager::Awake() {
 }
 
 void DamageManager::Start() {
-    m_ragdollBodies = GetComponentsInChildren<Rigidbody>();
-    RagdollBodiesIsKinematic(true);
+    RunCaught("RagdollBodiesNFCrash", [this] {
+        m_ragdollBodies = GetComponentsInChildren<Rigidbody>();
+        RagdollBodiesIsKinematic(true);
+    });
     const auto ragdoll = GetComponent<engine::RagdollBlender>();
     if (ragdoll && IsArmored(m_soldier)) WatchRagdoll(*ragdoll);
 }
@@ -154,12 +158,14 @@ void DamageManager::OnKnockedDown() {
         mover->Stop();
         mover->SetSpeed(0);
     }
-    for (const Ref<DamageManager> keeper : EnemyManager::Instance()->EnemyComponents<DamageManager>()) {
-        const float delay = IsArmored(keeper->m_soldier) ? kArmoredRearmDelay : kRearmDelay;
-        PendingAlerts::Schedule(engine::TimeBase::Real, delay, [keeper] {
-            if (keeper) keeper->Alert();
-        });
-    }
+    RunCaught(": WaitUtilsOnhitNFCrash", [] {
+        for (const Ref<DamageManager> keeper : EnemyManager::Instance()->EnemyComponents<DamageManager>()) {
+            const float delay = IsArmored(keeper->m_soldier) ? kArmoredRearmDelay : kRearmDelay;
+            PendingAlerts::Schedule(engine::TimeBase::Real, delay, [keeper] {
+                if (keeper) keeper->Alert();
+            });
+        }
+    });
 }
 
 void DamageManager::EnemysEvent(float time) {
@@ -167,12 +173,16 @@ void DamageManager::EnemysEvent(float time) {
                             tanks = engine::FindAllOfType<TankController>(),
                             spawner = EnemyManager::Instance()->OpenSpawner()] {
         SlowMotionManager::RestorePhysicsStep();
-        if (spawner) spawner->TerrifyAlly();
-        for (const Ref<DamageManager> keeper : keepers) {
-            if (keeper && keeper->WakeUp()) AlertTanks(tanks);
-        }
+        RunCaught(": SpawnNFCrash", [spawner] {
+            if (spawner) spawner->TerrifyAlly();
+        });
+        RunCaught(": EnemysNFCrash", [&keepers, &tanks] {
+            for (const Ref<DamageManager> keeper : keepers) {
+                if (keeper && keeper->WakeUp()) AlertTanks(tanks);
+            }
+        });
     };
-    PendingAlerts::Schedule(engine::TimeBase::Game, time, wakeLevel);
+    RunCaught(": WaitandDoNFCrash", [&] { PendingAlerts::Schedule(engine::TimeBase::Game, time, wakeLevel); });
 }
 
 bool DamageManager::WakeUp() {
@@ -234,6 +244,7 @@ void DamageManager::FallAsRagdoll() {
     if (const auto animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
     if (m_ragdollBodies.empty()) m_ragdollBodies = GetComponentsInChildren<Rigidbody>();
     RagdollBodiesIsKinematic(false);
+    AsBullet::CountKill();
     if (!m_soldier) return;
 
     // The capsule that stood round him would stay behind, unseen, and catch the crosshair.

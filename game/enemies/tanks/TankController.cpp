@@ -1,6 +1,8 @@
 #include "game/enemies/tanks/TankController.h"
 
 #include "game/combat/avatar/PlayerController.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/enemies/CaughtStep.h"
 #include "game/enemies/cameras/SlowMotionManager.h"
 #include "game/enemies/waves/PendingAlerts.h"
 #include "game/flow/levels/LevelManager.h"
@@ -22,21 +24,17 @@ void TankController::Describe(engine::Fields<TankController>& fields) {
 }
 
 void TankController::TankEvent(float time) {
-    try {
+    RunCaught(": WaitandDoNFCrash", [this, time] {
         PendingAlerts::Schedule(engine::TimeBase::Game, time, engine::WhileAlive(*this, [this] { Alert(); }));
-    } catch (const std::exception& error) {
-        engine::Log::Info(std::string(error.what()) + ": WaitandDoNFCrash");
-    }
+    });
 }
 
 void TankController::Alert() {
-    try {
+    RunCaught(": Crash", [this] {
         SlowMotionManager::RestorePhysicsStep();
         GunActionChange();
         TankShootAction.Raise();
-    } catch (const std::exception& error) {
-        engine::Log::Info(std::string(error.what()) + ": Crash");
-    }
+    });
 }
 
 void TankController::GunActionChange() {
@@ -52,6 +50,7 @@ void TankController::OnShoot() {
 void TankController::Dead(int /*suffix*/) {
     if (std::exchange(m_isDead, true)) return;
     TankShootAction.Remove(this, &TankController::OnShoot);
+    AsBullet::CountKill();
     SlowMotionManager::RestorePhysicsStep();
 }
 

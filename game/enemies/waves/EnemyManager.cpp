@@ -2,6 +2,7 @@
 
 #include "engine/camera/TargetGroup.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/enemies/CaughtStep.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemySpawner.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kAvatarWeight = 1;
 constexpr float kEnemyWeight = 2;
 constexpr float kMemberRadius = 1;
+constexpr std::string_view kWaveEndError = "enemyspawn pos error : {0}";
 
 }  // namespace
 
@@ -38,8 +40,11 @@ void EnemyManager::EnemyDead(float time) {
     Models::PlayerData::ArrowDeadCount.Add(1);
     VibrationManager::VibrateHigh(VibrationPreset::Success);
     Managers::TutorialManager::FinishTutorial();
-    if (const auto spawner = OpenSpawner()) spawner->ReleaseAlly();
-    if (enemyList.empty()) CloseWave(time);
+    // The level must still be won, or go on to its next wave, whatever goes wrong with the wave just cleared.
+    RunReported(kWaveEndError, [this] {
+        if (const auto spawner = OpenSpawner()) spawner->ReleaseAlly();
+    });
+    if (enemyList.empty()) RunReported(kWaveEndError, [this, time] { CloseWave(time); });
 
     if (currentLevel_enemyCounter <= 0) {
         WinLevel();

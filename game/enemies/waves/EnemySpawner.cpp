@@ -64,11 +64,11 @@ void EnemySpawner::Pause(float pause, float speed) {
 }
 
 void EnemySpawner::TerrifyAlly() {
-    if (HoldsAlly() && allyHuman->anim) allyHuman->anim->Play("AllyTerrified");
+    if (HoldsAlly()) allyHuman->anim->Play("AllyTerrified");
 }
 
 void EnemySpawner::ReleaseAlly() {
-    if (!HoldsAlly() || !allyHuman->anim) return;
+    if (!HoldsAlly()) return;
     const engine::AnimatorStateInfo state = allyHuman->anim->CurrentState();
     // The blast that clears the wave may be the one that killed him.
     if (state.IsName("AllyDead")) return;

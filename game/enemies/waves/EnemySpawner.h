@@ -42,6 +42,7 @@ public:
     void Pause(float pause, float speed);
 
     bool HoldsAlly() const { return allyAdd && allyHuman; }
+    // A hostage must have an animator: these throw for one without, and their callers log it.
     void TerrifyAlly();
     void ReleaseAlly();
 

@@ -23,6 +23,7 @@ namespace {
 using game::WeaponType;
 
 constexpr const char* kLevelFolder = "Levels/";
+constexpr const char* kRegionFolder = "Templates/Regions/";
 constexpr float kPhysicsStep = 0.02f;
 constexpr int kRewardedRockets = 3;
 
@@ -106,17 +107,30 @@ void LevelManager::UseRemoteLists(std::string_view levelsJson, std::string_view 
     ReplaceIfPlayable(loopedLevelNameList, ParseLevelList(loopLevelsJson, "LoopLevelList"));
 }
 
-Template LevelManager::FindLevelToPlay() const {
+std::optional<LevelManager::Playable> LevelManager::FindPlayable() const {
     const int first = std::max(GameManager::LastCompletedLevel(), 0);
     const int end = first + static_cast<int>(levelNameList.size() + loopedLevelNameList.size());
     for (int index = first; index < end; ++index) {
-        const std::string name = game::ListExtensions::GetLooped(levelNameList, loopedLevelNameList, index);
-        if (Template level = Template::Find(PathOf(name))) {
-            GameManager::SetLastCompletedLevel(index);
-            return level;
-        }
+        std::string name = game::ListExtensions::GetLooped(levelNameList, loopedLevelNameList, index);
+        if (Template level = Template::Find(PathOf(name))) return Playable{index, std::move(name), std::move(level)};
     }
-    throw std::runtime_error("no name in the level lists has a template");
+    return std::nullopt;
+}
+
+Template LevelManager::FindLevelToPlay() const {
+    const std::optional<Playable> playable = FindPlayable();
+    if (!playable) throw std::runtime_error("no name in the level lists has a template");
+    GameManager::SetLastCompletedLevel(playable->index);
+    return playable->level;
+}
+
+std::string LevelManager::RegionOfLevelToPlay() const {
+    const std::optional<Playable> playable = FindPlayable();
+    const std::optional<engine::Value> file =
+        playable ? engine::Assets::ReadJson(PathOf(playable->name)) : std::nullopt;
+    const engine::Value& base = file ? (*file)["template"] : engine::Value();
+    if (!base.IsString() || !base.AsString().starts_with(kRegionFolder)) return {};
+    return base.AsString().substr(std::string_view(kRegionFolder).size());
 }
 
 void LevelManager::LoadLevel() {

@@ -46,6 +46,9 @@ public:
     /// The template for the game manager's level index, which moves on past names that have none. Throws when no name
     /// has one.
     Template FindLevelToPlay() const;
+    /// The region that the level `FindLevelToPlay` gives was built on ("Summit" for one on "Templates/Regions/Summit"),
+    /// without moving the index on; empty when that is not known.
+    std::string RegionOfLevelToPlay() const;
 
     void LoadLevel();
     void DisposeLevel();
@@ -57,6 +60,14 @@ public:
     bool IsLevelUndecided() const { return CurrentLevel && !CurrentLevel->IsDecided(); }
 
 private:
+    struct Playable {
+        int index = 0;
+        std::string name;
+        Template level;
+    };
+
+    /// The first name from the game manager's level index on that has a template.
+    std::optional<Playable> FindPlayable() const;
     void CurrentLevelOnCompleted(bool success);
 };
 

@@ -13,7 +13,7 @@ namespace Models {
 using ZandrelGames::HollinModule::Item;
 
 /// How an item is had: for coins, from the buy button without coins, or for coins or videos.
-enum class Type { gameItem, purchaseItem, adItem };
+enum class Type { gameItem, freeItem, adItem };
 
 /// An item that the shop sells.
 class ItemData : public Item {

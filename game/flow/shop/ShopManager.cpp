@@ -26,13 +26,8 @@ const Models::Saved<std::string>* SelectionOf(ShopItemCategory category) {
     return nullptr;
 }
 
-template <class TItem>
-ShopManager::Entries EntriesOf(const ShopManager::Entries& catalogue) {
-    ShopManager::Entries entries;
-    std::ranges::copy_if(catalogue, std::back_inserter(entries),
-                         [](const auto& entry) { return dynamic_cast<TItem*>(entry->item.get()) != nullptr; });
+void SortByOrder(ShopManager::Entries& entries) {
     std::ranges::stable_sort(entries, {}, &ShopItemModel::order);
-    return entries;
 }
 
 ShopManager::Chain BuildChain(const ShopManager::Entries& entries, int unlockedCount) {
@@ -80,11 +75,32 @@ void ShopManager::SortIntoLists() {
         engine::Log::Error("ShopEntry Error: Item is null   ");
         return true;
     });
-    for (const Entry& entry : shopEntries) entry->item->CanBuy = false;
-    weaponItemList = EntriesOf<Models::WeaponItem>(shopEntries);
-    armorItemList = EntriesOf<Models::ArmorItem>(shopEntries);
-    arrowItemList = EntriesOf<Models::ArrowItem>(shopEntries);
-    coinItemList = EntriesOf<Models::CoinItem>(shopEntries);
+    weaponItemList.clear();
+    armorItemList.clear();
+    arrowItemList.clear();
+    coinItemList.clear();
+    for (const Entry& entry : shopEntries) {
+        try {
+            Place(entry);
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("ShopEntry Error:Catch ") + error.what() + "  ");
+        }
+    }
+    for (Entries* list : {&weaponItemList, &armorItemList, &arrowItemList, &coinItemList}) SortByOrder(*list);
+}
+
+void ShopManager::Place(const Entry& entry) {
+    const Models::ItemData* item = entry->item.get();
+    if (dynamic_cast<const Models::WeaponItem*>(item)) {
+        weaponItemList.push_back(entry);
+    } else if (dynamic_cast<const Models::ArmorItem*>(item)) {
+        armorItemList.push_back(entry);
+    } else if (dynamic_cast<const Models::ArrowItem*>(item)) {
+        arrowItemList.push_back(entry);
+    } else if (dynamic_cast<const Models::CoinItem*>(item)) {
+        coinItemList.push_back(entry);
+    }
+    entry->item->CanBuy = false;
 }
 
 void ShopManager::GrantDefaults() {
@@ -155,7 +171,7 @@ void ShopManager::UnlockItem(const std::string& itemId) {
 bool ShopManager::CanCoverCost(const std::string& itemId) const {
     const Entry entry = Find(itemId);
     if (!entry) return false;
-    if (entry->item->itemType == Models::Type::purchaseItem) return true;
+    if (entry->item->itemType == Models::Type::freeItem) return true;
     return entry->item->CanBuy && InventoryManager::GetCoin() >= entry->cost;
 }
 
@@ -165,7 +181,7 @@ ShopManager::Entry ShopManager::BuyItem(const std::string& itemId) {
     if (!entry) return nullptr;
     engine::Log::Info("<BUYITEM> Shop ITEM :  " + entry->item->id);
 
-    if (entry->item->itemType == Models::Type::purchaseItem) {
+    if (entry->item->itemType == Models::Type::freeItem) {
         UnlockItem(itemId);
         return entry;
     }
@@ -195,6 +211,15 @@ std::string ShopManager::DefaultId(ShopItemCategory category) const {
 void ShopManager::SetSelected(ShopItemCategory category, const std::string& itemId) {
     const auto* selection = SelectionOf(category);
     if (!selection) return;
+    if (category == ShopItemCategory::Arrow) {
+        try {
+            selection->Set(itemId);
+            ItemSelected().Raise(category, itemId);
+        } catch (const std::exception&) {
+            engine::Log::Info("Not Selected - Shopt Item Category-Arrow");
+        }
+        return;
+    }
     selection->Set(itemId);
     if (const auto launcher = std::dynamic_pointer_cast<Models::WeaponItem>(GetSelectedPreview(itemId))) {
         PlayerData::GunStability.Set(launcher->gunStability);

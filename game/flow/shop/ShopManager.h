@@ -60,6 +60,8 @@ public:
 
 private:
     void SortIntoLists();
+    /// Puts the entry into the list of its item's class; one of another class goes to none.
+    void Place(const Entry& entry);
     void GrantDefaults();
     std::string DefaultId(ShopItemCategory category) const;
 };

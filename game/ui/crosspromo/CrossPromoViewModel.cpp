@@ -28,10 +28,14 @@ void CrossPromoViewModel::InitializeCrossPromo() {
 
 engine::Routine CrossPromoViewModel::ShowLargeCloseButtonLater() {
     const auto victory = UIModule::Get<VictoryViewModel>();
-    if (victory) victory->View().crossPromoLargeCloseButton->Object().SetActive(false);
+    const Ref<SceneObject> panel = View().contentLargeWin;
+    if (!victory || !panel) co_return;
+    const Ref<engine::Button> close = victory->View().crossPromoLargeCloseButton;
+    close->Object().SetActive(false);
+    // Another popup may come first and keep the victory hidden: the delay counts from when the panel is seen.
+    co_await engine::Until([panel] { return !panel || panel->IsActive(); });
     co_await engine::RealSeconds(kLargeCloseDelay);
-    if (!victory || !View().contentLargeWin) co_return;
-    victory->View().crossPromoLargeCloseButton->Object().SetActive(View().contentLargeWin->IsActive());
+    if (panel && close) close->Object().SetActive(panel->IsActive());
 }
 
 void CrossPromoViewModel::Bind() {

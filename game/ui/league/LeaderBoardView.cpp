@@ -32,11 +32,18 @@ void LeaderBoardView::Describe(engine::Fields<LeaderBoardView>& fields) {
 
 void LeaderBoardView::SetAnimState(SceneObject& target, bool highlighted, float targetScale) {
     const Ref<SceneObject> control = target;
+    // The shrink runs on the control's rectangle, so that showing the control again calls it off and nothing else.
+    engine::RectTransform& shrinking = engine::RectTransform::Of(target);
+    Tweens::Kill(shrinking);
     if (!highlighted) {
         Tweens::Kill(target);
-        Tweens::Scale(target, engine::kZero, kPopSeconds).SetEase(Ease::InBack).Unscaled().OnComplete([control] {
-            control->SetActive(false);
-        });
+        const auto scale = [control](engine::Vec3 size) { control->SetLocalScale(size); };
+        Tweens::To(
+            Ref<engine::Entity>(shrinking), [control] { return control->LocalScale(); }, scale, engine::kZero,
+            kPopSeconds)
+            .SetEase(Ease::InBack)
+            .Unscaled()
+            .OnComplete([control] { control->SetActive(false); });
         return;
     }
     target.SetActive(true);

@@ -136,14 +136,15 @@ void LeaderBoardViewModel::OrderBoard() {
     const Models::LeaderBoardModel& model = Model();
     Views::SimulatedBoard& board = *View().board;
     ShowPage(true);
-    if (std::exchange(m_boardXp, model.playerAllTimeXp) != model.playerAllTimeXp) board.DestroyBoard();
+    const BoardFor drawnFor{model.playerAllTimeXp, model.currentLeague};
+    if (std::exchange(m_boardFor, drawnFor) != drawnFor) board.DestroyBoard();
+    // Each league has rivals of its own, who stay while the player climbs among them.
+    const int rivalsSeed = model.currentLeague ? model.currentLeague->rankID : 0;
     if (model.currentLeague) View().leagueImage->SetSprite(model.currentLeague->leagueImage);
-    board.OrderBoard(model.PlayerOrder(board.maxFakePlayer));
+    board.OrderBoard(model.PlayerOrder(board.maxFakePlayer), model.playerAllTimeXp, rivalsSeed);
     board.ShowWithAnim();
 
-    SceneObject& wayBack = View().leaguesButton->Object();
-    engine::Tweens::Kill(wayBack);
-    Views::LeaderBoardView::SetAnimState(wayBack, true, kLeaguesButtonPulse);
+    Views::LeaderBoardView::SetAnimState(View().leaguesButton->Object(), true, kLeaguesButtonPulse);
 }
 
 void LeaderBoardViewModel::ShowLeagues() {

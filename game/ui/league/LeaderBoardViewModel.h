@@ -41,8 +41,11 @@ private:
     void ShowLeagues();
     void ShowPage(bool isBoard);
 
+    /// The points and the league that the board was drawn up for.
+    using BoardFor = std::pair<int, Models::LeagueItem>;
+
     engine::RoutineHandle m_closeHold;
-    int m_boardXp = 0;
+    BoardFor m_boardFor;
 };
 
 }  // namespace ViewModels

@@ -6,6 +6,7 @@
 #include "game/flow/progress/PlayerData.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/widgets/Pop.h"
+#include "sdk/foundation/logging/LogManager.h"
 
 namespace Views {
 namespace {
@@ -25,6 +26,10 @@ std::string WithAmount(const LeagueReward& reward) {
 
 float Share(int part, int whole) {
     return static_cast<float>(part) / static_cast<float>(std::max(whole, 1));
+}
+
+ZandrelGames::Utilities::ILog& Log() {
+    return ZandrelGames::Utilities::LogManager::GetLogger("League");
 }
 
 void HoldCloseButton() {
@@ -80,8 +85,7 @@ void RankItemElement::SetReward() {
     const bool isClaimed = Claims().Has(Kind::Plain);
     const bool isDone = Claims().IsPlainCellDone();
     const bool isAdOpen = isClaimed && !isDone;
-    engine::Log::Info(
-        Format("isCollectedAd : {0} : {1}", Claims().IsAdCollected() ? "True" : "False", m_league->rankID));
+    Log().DebugFormat("isCollectedAd : {0} : {1}", Claims().IsAdCollected() ? "True" : "False", m_league->rankID);
     ClaimButton->SetInteractable(m_isReached);
     ClaimButton->Object().SetActive(!isClaimed);
     ClaimAdButton->Object().SetActive(isAdOpen);
@@ -121,7 +125,6 @@ void RankItemElement::GetReward() {
 }
 
 void RankItemElement::OfferAdReward() {
-    rewardName->SetText(m_league->adReward->rewardName);
     PopIn(ClaimAdButton->Object()).SetDelay(kAdOfferDelay);
 }
 
@@ -140,7 +143,7 @@ void RankItemElement::GetAdReward() {
 
 void RankItemElement::OnAdWatched() {
     if (!Claim(Kind::Ad, *m_league->adReward, *ClaimAdButton)) return;
-    engine::Log::Info("REWARDED LEADER");
+    Log().Debug("REWARDED LEADER");
     ClaimAdButton->Object().SetActive(false);
     ClaimedObject->SetActive(true);
     GameAnalytics::SendLeagueVisit("Rewarded_Claim");

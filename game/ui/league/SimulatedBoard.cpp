@@ -1,5 +1,8 @@
 #include "game/ui/league/SimulatedBoard.h"
 
+#include <numeric>
+#include <ranges>
+
 namespace Views {
 namespace {
 
@@ -25,22 +28,48 @@ void SimulatedBoard::Describe(engine::Fields<SimulatedBoard>& fields) {
     fields.Operation("DestroyBoard", &SimulatedBoard::DestroyBoard);
 }
 
-void SimulatedBoard::OrderBoard(int playerOrder) {
+void SimulatedBoard::OrderBoard(int playerOrder, int playerScore, std::uint64_t rivalsSeed) {
     if (!m_elements.empty() || maxFakePlayer < 1) return;
-    const int playerPlace = std::clamp(playerOrder, 1, maxFakePlayer);
+    const std::vector<Rival> rivals = DrawRivals(rivalsSeed);
+    const auto leadsBelow = [&](int place) {
+        const auto below = rivals | std::views::take(maxFakePlayer - place) | std::views::transform(&Rival::lead);
+        return std::accumulate(below.begin(), below.end(), 0);
+    };
+    // Too few points to stand above that many rivals without a score below 0 put the player lower.
+    int playerPlace = std::clamp(playerOrder, 1, maxFakePlayer);
+    while (playerPlace < maxFakePlayer && leadsBelow(playerPlace) > playerScore) ++playerPlace;
+    fakePointStart = std::max(playerScore - leadsBelow(playerPlace), 0);
+
     int score = fakePointStart;
     for (int place = maxFakePlayer; place >= 1; --place) {
+        const Rival& rival = rivals[maxFakePlayer - place];
         if (place == playerPlace) {
             AddRow(leaderBoardItemPlayerTemplate).Show(place, score, playerXpUpDown);
         } else {
             const LeaderBoardItemElement& opponent = AddRow(leaderBoardItemElementTemplate);
-            opponent.name->SetText(Random::Pick(randNames));
-            opponent.Show(place, score, Random::Range(0, 2) == 1);
+            opponent.name->SetText(rival.name);
+            opponent.Show(place, score, rival.isRising);
         }
-        score += Random::Range(kLeastLead, kGreatestLead + 1);
+        score += rival.lead;
     }
     const float height = elementsRoot->Spacing() * (static_cast<float>(playerPlace) - kPlaceAtOrigin);
     elementsRoot->Object().SetLocalPosition({0, height, 0});
+}
+
+std::vector<SimulatedBoard::Rival> SimulatedBoard::DrawRivals(std::uint64_t seed) const {
+    engine::RandomStream draws(seed);
+    std::vector<std::string> names = randNames;
+    // Shuffled, so that no name comes twice while the list lasts.
+    for (int last = static_cast<int>(names.size()) - 1; last > 0; --last) {
+        std::swap(names[last], names[draws.Range(0, last + 1)]);
+    }
+    std::vector<Rival> rivals(maxFakePlayer);
+    for (std::size_t index = 0; index < rivals.size(); ++index) {
+        if (!names.empty()) rivals[index].name = names[index % names.size()];
+        rivals[index].lead = draws.Range(kLeastLead, kGreatestLead + 1);
+        rivals[index].isRising = draws.Range(0, 2) == 1;
+    }
+    return rivals;
 }
 
 LeaderBoardItemElement& SimulatedBoard::AddRow(const Template& row) {

@@ -8,7 +8,7 @@ namespace Views {
 class SimulatedBoard : public engine::Component {
 public:
     int maxFakePlayer = 10;
-    /// The score of the last place.
+    /// The score of the last place, worked out from the player's when the board is drawn up.
     int fakePointStart = 0;
     /// The player's arrow points up.
     bool playerXpUpDown = false;
@@ -21,14 +21,24 @@ public:
 
     static void Describe(engine::Fields<SimulatedBoard>& fields);
 
-    /// Draws up the board unless there is one, with the player at that place, from 1, or the nearest there is.
-    void OrderBoard(int playerOrder);
+    /// Draws up the board unless there is one, with the player at that place, from 1, or the nearest there is, and with
+    /// the player's own score. The same seed draws the same rivals, each with a name of its own, in the same places.
+    void OrderBoard(int playerOrder, int playerScore, std::uint64_t rivalsSeed);
     /// Fades the rows in, the last place soonest.
     void ShowWithAnim() const;
     void Hide() const;
     void DestroyBoard();
 
 private:
+    struct Rival {
+        std::string name;
+        /// How far it stands above the place below.
+        int lead = 0;
+        bool isRising = false;
+    };
+
+    /// From the last place to the first.
+    std::vector<Rival> DrawRivals(std::uint64_t seed) const;
     LeaderBoardItemElement& AddRow(const Template& row);
 
     /// From the last place to the first.

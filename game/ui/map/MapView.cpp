@@ -4,6 +4,7 @@
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
 #include "game/flow/feedback/VibrationManager.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/flow/progress/PlayerData.h"
 #include "game/flow/progress/RocketLuckManager.h"
 #include "game/ui/defeat/DefeatViewModel.h"
@@ -16,6 +17,7 @@
 namespace Views {
 namespace {
 
+using Managers::LevelManager;
 using Managers::UIManager;
 using Models::LuckTries;
 using Models::PlayerData;
@@ -97,9 +99,7 @@ void MapView::Initialize(int lastPlayedLevel, Action onContinueClicked) {
 void MapView::ShowPage() {
     const int page = m_playedLevel / PinsPerPage();
     const int levelsBefore = page * PinsPerPage();
-    for (int index = 0; index < std::ssize(regions); ++index) {
-        regions[index]->SetActive(index == page % std::ssize(regions));
-    }
+    ShowRegion(page);
     for (const auto& [index, trail] : trailPoints) {
         trail.ShowLevel(levelsBefore + index + 1, index < NextPin());
         trail.LightDots(index <= NextPin());
@@ -107,6 +107,15 @@ void MapView::ShowPage() {
     loopBackPinTrail.SetVisible(page > 0);
     loopBackPinTrail.ShowLevel(levelsBefore, true);
     loopBackPinTrail.LightDots(true);
+}
+
+void MapView::ShowRegion(int page) const {
+    if (regions.empty()) return;
+    const std::string own = LevelManager::Instance()->RegionOfLevelToPlay();
+    const auto mapped = std::ranges::find(regions, own, [](const Ref<SceneObject>& region) { return region->Name(); });
+    // A level built on a region that the map has no picture of shows the pages' round of regions.
+    const Ref<SceneObject> shown = mapped != regions.end() ? *mapped : regions[page % std::ssize(regions)];
+    for (const Ref<SceneObject>& region : regions) region->SetActive(region == shown);
 }
 
 void MapView::HighlightLastPassedPin() {

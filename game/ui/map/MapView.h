@@ -57,6 +57,8 @@ private:
     int PinsPerPage() const { return static_cast<int>(trailPoints.size()); }
     int NextPin() const { return m_playedLevel % PinsPerPage(); }
     void ShowPage();
+    /// The region of the level that the continue button starts.
+    void ShowRegion(int page) const;
     void HighlightLastPassedPin();
     engine::Routine AnimateToNextLevel();
     void OfferDailyReward() const;

@@ -1,5 +1,6 @@
 #include "game/ui/missions/MissionViewModel.h"
 
+#include "engine/ui/localization/Locale.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/rewards/Rewards.h"
@@ -30,6 +31,7 @@ void MissionViewModel::Bind() {
         m_bindings += View().AdButton(mission).OnClick().Add([this, mission] { ClaimWithAd(mission); });
         MissionTrack::Of(mission).RefreshTarget();
     }
+    m_bindings += engine::Locale::Changed().Add(this, [this] { Refresh(); });
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/shop/ShopViewModel.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/tween/Tweens.h"
 #include "game/combat/avatar/AvatarSkins.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/GameManager.h"
@@ -29,6 +30,8 @@ constexpr Color kDimmedThumbnail{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Vec2 kCellPicture{250, 250};
 constexpr engine::Vec2 kFocusedPicture{320, 320};
 constexpr float kProjectileDamage = 70;
+constexpr float kRefusalDegrees = 6;
+constexpr float kRefusalSeconds = 0.4f;
 
 ShopManager& Shop() {
     return *ShopManager::Instance();
@@ -98,6 +101,8 @@ void ShopViewModel::Bind() {
     m_bindings += view.scrollSnap->SelectionChangeEnded().Add(this, &ShopViewModel::OnSelectionChangeEnd);
     m_bindings += view.buyButton->onClick.Add([&model] { model.BuyButton(); });
     m_bindings += view.unlockRewardButton->onClick.Add([&model] { model.UnlockItemWithAd(); });
+    m_bindings += view.buyButton->onRefused.Add(this, &ShopViewModel::RefuseTap);
+    m_bindings += view.unlockRewardButton->onRefused.Add(this, &ShopViewModel::RefuseTap);
     m_bindings += view.topCloseButton->OnClick().Add([&model] { model.Close(); });
     if (view.gameCamera) view.gameCamera->SetActive(false);
     if (view.storeScene) view.storeScene->SetActive(true);
@@ -106,6 +111,7 @@ void ShopViewModel::Bind() {
         [this] { UpdateSelectedItem(false, Model().CurrentState.Value().selectedItemId); });
     game::AudioManager::Instance()->Register(view.contentRoot->GetComponent<engine::AudioSource>());
     if (const auto feedback = game::DistanceGUIManager::distanceGUI()) {
+        m_targetPanelWasShown = feedback->targetPanel->IsActiveSelf();
         feedback->targetPanel->SetActive(false);
         if (feedback->DistancePanel->IsActive()) feedback->DistancePanel->SetActive(false);
     }
@@ -121,7 +127,10 @@ void ShopViewModel::Unbind() {
     if (view.gameCamera) view.gameCamera->SetActive(true);
     if (view.storeScene) view.storeScene->SetActive(false);
     game::AudioManager::Instance()->Unregister(view.contentRoot->GetComponent<engine::AudioSource>());
-    if (const auto feedback = game::DistanceGUIManager::distanceGUI()) feedback->targetPanel->SetActive(true);
+    // The target card shows only what a level put on it; the shop gives back what it hid, and no empty card.
+    if (const auto feedback = game::DistanceGUIManager::distanceGUI()) {
+        feedback->targetPanel->SetActive(std::exchange(m_targetPanelWasShown, false));
+    }
     Managers::UIManager& manager = *Managers::UIManager::Instance();
     manager.InGamePanel->SetActive(!(manager._mapView && manager._mapView->Object().IsActive()));
     if (playerCameras) playerCameras->SetActive(true);
@@ -253,18 +262,13 @@ void ShopViewModel::ShowPrice(const ShopItemModel& entry) {
     view.moneyImageDisplay->Object().SetActive(true);
     view.buyButton->SetInteractable(affordable);
     switch (entry.item->itemType) {
-        case Models::Type::purchaseItem:
+        case Models::Type::freeItem:
             view.moneyImageDisplay->Object().SetActive(false);
             view.unlockRewardButton->Object().SetActive(false);
             view.buyButton->SetInteractable(true);
             view.buyButton->Object().SetActive(true);
             view.moneyTextDisplay->SetText("FREE");
-            if (const auto* pack = dynamic_cast<const Models::CoinItem*>(entry.item.get())) {
-                if (const auto store = Views::StoreScene::Instance()) {
-                    store->coinAmount->SetText("+" + entry.item->AssetName());
-                    store->ChestOpenClosed(pack->Amount);
-                }
-            }
+            if (const auto* pack = dynamic_cast<const Models::CoinItem*>(entry.item.get())) ShowCoinPack(*pack);
             break;
         case Models::Type::adItem:
             view.moneyImageDisplay->SetSprite(inGameMoneyTexture);
@@ -277,9 +281,25 @@ void ShopViewModel::ShowPrice(const ShopItemModel& entry) {
             view.moneyTextDisplay->SetText(Format("{0}", entry.cost));
             break;
     }
-    view.moneyTextDisplay->SetColor(affordable || entry.item->itemType == Models::Type::purchaseItem
-                                        ? positiveFeedbackColor
-                                        : negativeFeedbackColor);
+    view.moneyTextDisplay->SetColor(view.buyButton->CanBePressed() ? positiveFeedbackColor : negativeFeedbackColor);
+}
+
+void ShopViewModel::ShowCoinPack(const Models::CoinItem& pack) {
+    if (const auto store = Views::StoreScene::Instance()) {
+        store->coinAmount->SetText("+" + pack.AssetName());
+        store->ChestOpenClosed(pack.Amount);
+    }
+    // The game takes no payment, so a pack is shown for what it holds and is not for sale.
+    View().buyButton->SetInteractable(false);
+    View().moneyTextDisplay->SetText(LocalizationManager::GetLocalizationString("Not For Sale"));
+}
+
+void ShopViewModel::RefuseTap() {
+    game::VibrationManager::Haptic(game::VibrationType::Heavy);
+    SceneObject& price = *View().moneyTextDisplay->Object().Parent();
+    engine::Tweens::Kill(price);
+    price.SetLocalRotation(engine::kIdentity);
+    engine::Tweens::PunchRotation(price, {0, 0, kRefusalDegrees}, kRefusalSeconds).Unscaled();
 }
 
 void ShopViewModel::OnSelectionChangeEnd(int selectedPageIndex) {
@@ -320,7 +340,7 @@ void ShopViewModel::ShowPanels(bool stability, bool damage, bool ammo, bool name
     Show(view.armorName, armor);
 }
 
-void ShopViewModel::ItemStatsData(const ShopItemModel& shopEntry) {
+void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
     Views::ShopView& view = View();
     if (!shopEntry.item->CanBuy) {
         view.unlockLevelDisplay->Object().SetActive(true);
@@ -331,7 +351,7 @@ void ShopViewModel::ItemStatsData(const ShopItemModel& shopEntry) {
         view.moneyImageDisplay->Object().SetActive(false);
         return ShowPanels(false, false, false, false, false);
     }
-    const_cast<ShopItemModel&>(shopEntry).showLevelId = 0;
+    shopEntry.showLevelId = 0;
     view.moneyTextDisplay->Object().SetActive(true);
     view.unlockLevelDisplay->Object().SetActive(false);
     switch (shopEntry.category) {

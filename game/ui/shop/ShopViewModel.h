@@ -29,7 +29,7 @@ public:
     void UpdateItemList(bool init, const Entries& itemEntries);
     void UpdateSelectedItem(bool init, const std::string& itemId);
     void OnSelectionChangeEnd(int selectedPageIndex);
-    void ItemStatsData(const Models::ShopItemModel& shopEntry);
+    void ItemStatsData(Models::ShopItemModel& shopEntry);
     void ActivateSelectedArrow(const std::string& itemid);
     void ChangeArrowActivities(bool def, bool fire, bool exp, bool pier, bool stealth);
     void ClosedFeaturesPanel();
@@ -47,6 +47,9 @@ private:
     void AddCell();
     void RemoveLastCell();
     void ShowPrice(const Models::ShopItemModel& entry);
+    void ShowCoinPack(const Models::CoinItem& pack);
+    /// A tap on a button that cannot act: a buzz, and the price or the lock beside it shakes.
+    void RefuseTap();
     void ShowLauncherStats(const Models::WeaponItem& item);
     void TryOnStoreCharacter(const Models::ShopItemModel& entry);
     void DressStoreCharacter();
@@ -59,6 +62,7 @@ private:
     bool recoverScrollerOutOfRange = false;
     bool internalPageChange = false;
     std::optional<float> m_pairedBuyButtonX;
+    bool m_targetPanelWasShown = false;
 };
 
 }  // namespace ViewModels

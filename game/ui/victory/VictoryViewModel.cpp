@@ -42,13 +42,15 @@ void VictoryViewModel::Bind() {
     ShowLootBoxProgress();
 
     RevealContinueButtonLater();
-    m_bindings += Orvex::Interstitial().Shown.Add([this](const auto& /*ad*/) { HideContinueButton(); });
-    m_bindings += Orvex::Interstitial().Closed.Add([this](bool /*closed*/) { RevealContinueButtonLater(); });
+    m_interstitialShown = Orvex::Interstitial().Shown.Add(this, [this](const auto& /*ad*/) { BeforeIntersButton(); });
+    m_interstitialClosed = Orvex::Interstitial().Closed.Add(this, [this](bool /*closed*/) { AfterIntersButton(); });
 }
 
 void VictoryViewModel::Unbind() {
     OnCanWatchAdChanged(false, false);
     m_continueRoutine.Stop();
+    m_interstitialShown.Cancel();
+    m_interstitialClosed.Cancel();
     m_counters.clear();
     game::AudioManager::Instance()->Unregister(View().contentRoot->GetComponent<engine::AudioSource>());
     View().gambling->Object().SetActive(false);
@@ -146,6 +148,20 @@ void VictoryViewModel::HideContinueButton() {
 void VictoryViewModel::RevealContinueButtonLater() {
     HideContinueButton();
     const auto reveal = [this] { Views::PopIn(View().continueButton->Object()); };
+    m_continueRoutine = StartRoutine(game::WaitUtils::Execute(true, kContinueButtonDelay, reveal));
+}
+
+void VictoryViewModel::BeforeIntersButton() {
+    HideContinueButton();
+    m_interstitialShown.Cancel();
+}
+
+void VictoryViewModel::AfterIntersButton() {
+    HideContinueButton();
+    const auto reveal = [this] {
+        Views::PopIn(View().continueButton->Object());
+        m_interstitialClosed.Cancel();
+    };
     m_continueRoutine = StartRoutine(game::WaitUtils::Execute(true, kContinueButtonDelay, reveal));
 }
 

@@ -31,9 +31,14 @@ private:
     void ShowLootBoxProgress();
     void HideContinueButton();
     void RevealContinueButtonLater();
+    // An interstitial shown while the screen is up holds the continue button back once.
+    void BeforeIntersButton();
+    void AfterIntersButton();
 
     std::deque<Utilities::NumberAnimator> m_counters;
     engine::RoutineHandle m_continueRoutine;
+    engine::Subscription m_interstitialShown;
+    engine::Subscription m_interstitialClosed;
 };
 
 }  // namespace ViewModels

@@ -15,7 +15,7 @@ void CustomButtonElement::SetInteractable(bool state) {
 }
 
 void CustomButtonElement::OnPointerClick(const engine::PointerEvent& /*event*/) {
-    if (m_interactable) onClick.Raise();
+    m_interactable ? onClick.Raise() : onRefused.Raise();
 }
 
 }  // namespace Views

@@ -167,7 +167,7 @@ private:
             .networkPlacement = id + "-slot",
             .creativeId = engine::Format("{0}-{1}", id, serial + 1),
             .revenue = price == ads.revenueByUnit.end() ? ads.revenue : price->second,
-            .waterfallLatencyMillis = std::llround(config.vendors["max"].delay * 1000),
+            .waterfallLatencyMillis = std::llround(BehaviourOf(CallName("Load", format)).delay * 1000),
         };
     }
 

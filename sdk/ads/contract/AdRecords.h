@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ZandrelGames::OrvexModule {
@@ -36,6 +37,8 @@ struct AdDTO {
     /// In milliseconds.
     std::int64_t WaterfallLatency = 0;
     std::string NetworkPlacement;
+    /// The service's own description of the ad, for whoever wants it; the module does not read it.
+    std::string RawData;
     /// In US cents.
     double Ecpm = 0;
 
@@ -70,7 +73,8 @@ private:
 };
 
 struct AdErrorDTO {
-    std::string Reason;
+    /// None when the service gave no reason.
+    std::optional<std::string> Reason;
     AdOpError OpType = AdOpError::Unspecified;
 };
 

@@ -8,7 +8,10 @@
 namespace ZandrelGames::OrvexModule::Services::Dummy {
 
 /// How the dummy ads behave. The ids are only offered to the module: no dummy ad reads them. Delays are in seconds.
-class DummyMediationServiceConfig final : public engine::DataAsset, public IMediationServiceConfig {
+class DummyMediationServiceConfig final : public engine::DataAsset,
+                                          public IMediationServiceConfig,
+                                          public AdConfigs::IAppOpenAdConfig,
+                                          public AdConfigs::IMrecAdConfig {
 public:
     std::string applicationId;
     std::string bannerId;

@@ -32,6 +32,7 @@ void MultipleBannerAd::Load() {
 
 void MultipleBannerAd::Show(const std::string& adTag) {
     m_adTag = adTag;
+    PreferLoadedBanner();
     if (!m_selected) {
         Trace("[MULTIBANNERAD] No banner selected");
         return;
@@ -67,9 +68,17 @@ engine::Routine MultipleBannerAd::SelectBannerRoutine() {
     }
 }
 
+void MultipleBannerAd::PreferLoadedBanner() {
+    if (!m_selected || m_selected->unit->IsLoaded()) return;
+    const std::vector<Banner*> ranked = RankedByRevenue();
+    if (ranked.empty()) return;  // the selected one may yet fill
+    if (m_selected->unit->IsShowing()) m_selected->unit->Hide();
+    m_selected = ranked.front();
+    Trace(R"([MULTIBANNERAD] Current banner switched to "{0}")", m_selected->Id());
+}
+
 void MultipleBannerAd::SelectAdByRevenue() {
-    std::vector<Banner*> ranked = LoadedBanners();
-    std::ranges::stable_sort(ranked, std::greater(), [](const Banner* banner) { return banner->unit->Revenue(); });
+    const std::vector<Banner*> ranked = RankedByRevenue();
     LogBanners(ranked);
     if (ranked.empty()) {
         Trace("[MULTIBANNERAD] Empty selection, skip");
@@ -109,6 +118,12 @@ void MultipleBannerAd::SwitchTo(Banner& next) {
 void MultipleBannerAd::ShowWithLastTag(Banner& banner) {
     banner.unit->Show(m_adTag);
     banner.lastShown = DateTime::Now();
+}
+
+std::vector<MultipleBannerAd::Banner*> MultipleBannerAd::RankedByRevenue() {
+    std::vector<Banner*> ranked = LoadedBanners();
+    std::ranges::stable_sort(ranked, std::greater(), [](const Banner* banner) { return banner->unit->Revenue(); });
+    return ranked;
 }
 
 std::vector<MultipleBannerAd::Banner*> MultipleBannerAd::LoadedBanners() {

@@ -19,6 +19,7 @@ public:
     /// Starts the polling, which never stops.
     void Initialize() override;
     void Load() override;
+    /// Shows the selected unit, or the best paid loaded one while the selected one holds no ad.
     void Show(const std::string& adTag) override;
     void Hide() override;
     void Destroy() override;
@@ -36,10 +37,13 @@ private:
     IAdPartialScreen* Current() const override { return m_selected ? m_selected->unit : nullptr; }
 
     engine::Routine SelectBannerRoutine();
+    void PreferLoadedBanner();
     void SelectAdByRevenue();
     void ForceSwitch();
     void SwitchTo(Banner& next);
     void ShowWithLastTag(Banner& banner);
+    /// The loaded units, the best paid first; a tie goes to the one listed first.
+    std::vector<Banner*> RankedByRevenue();
     std::vector<Banner*> LoadedBanners();
     void LogBanners(const std::vector<Banner*>& banners) const;
 

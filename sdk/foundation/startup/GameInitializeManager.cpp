@@ -78,6 +78,10 @@ void SendCustom(const ModuleInitializationData& data) {
 
 }  // namespace
 
+std::span<const ModuleType> GameInitializeManager::Steps() {
+    return kSteps;
+}
+
 int GameInitializeManager::InitializationProgress() {
     return Progress().reports;
 }

@@ -6,6 +6,7 @@
 #include "sdk/foundation/startup/ModuleInitializationData.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class GameInitializeManager final : public Nubrel::AsyncSingletonBehaviour<GameI
 public:
     using FirstSessionCallback = std::function<void(bool isFirstOrUpdated, bool isUpdated, std::string previous)>;
 
+    /// The steps that the splash waits for, besides the configuration's `CustomProcesses` and the scene load.
+    static std::span<const ModuleType> Steps();
     /// How many step reports have counted so far, in this run.
     static int InitializationProgress();
     /// The scene load's progress at its last poll, 0 to 1.

@@ -48,6 +48,26 @@ TEST_F(DrawingTest, AWorldCanvasFacesTheCameraAndIsHiddenBehindIt) {
     EXPECT_EQ(DrawnBounds(), Rect());
 }
 
+TEST_F(DrawingTest, AWorldCanvasBelongsToThePictureOnScreen) {
+    SceneObject& main = Build(R"({"tag": "MainCamera"})");
+    main.AddComponent<Camera>().fieldOfView = 90;
+    Build(R"({"position": [0, 1, 10], "scale": 0.01, "components": {
+        "Rect": {"size": [200, 100]}, "Canvas": {"space": "World"}, "Image": {}}})");
+    // A second camera, drawn later, looking away from the canvas.
+    Camera& above = Build(R"({"position": [0, 400, 0], "rotation": [0, 180, 0]})").AddComponent<Camera>();
+    above.depth = 1;
+    const std::pair<CameraClear, bool> cases[] = {
+        {CameraClear::Color, false}, {CameraClear::Sky, false}, {CameraClear::Depth, true}};
+    for (const auto& [clear, shown] : cases) {
+        above.clear = clear;
+        RunFrames(1);
+        EXPECT_EQ(DrawnBounds() != Rect(), shown) << EnumName(clear);
+    }
+    above.SetEnabled(false);
+    RunFrames(1);
+    EXPECT_NE(DrawnBounds(), Rect()) << "the main camera's picture is back";
+}
+
 TEST_F(DrawingTest, ImmediateDrawingCountsFromTheTopAndLastsOneFrame) {
     Subscription drawing = Gui::Drawing().Add([] {
         Gui::DrawSprite({10, 20, 64, 64}, Assets::Load<Sprite>("Sprites/UI/Ring"));

@@ -107,11 +107,15 @@ TEST_F(TextTest, AStringTableAnswersInTheSelectedLanguage) {
     const auto table = Assets::Load<StringTable>("Strings");
     EXPECT_EQ(table->Entries()[1].key, "Level");
     EXPECT_EQ(table->Find("Yes"), std::nullopt);
+    std::vector<std::optional<std::string>> heard;
+    const auto listening = Locale::Changed().Add([&] { heard.push_back(table->Find("No")); });
     Locale::Select("de");
     EXPECT_EQ(table->Find("No"), "Nein");
     EXPECT_EQ(table->Find("Level"), std::nullopt);
+    Locale::Select("de");
     Locale::Select("xx");
     EXPECT_EQ(table->Find("Level"), "Level");
+    EXPECT_EQ(heard, (std::vector<std::optional<std::string>>{"Nein", "No"})) << "once for each other language";
 }
 
 }  // namespace

@@ -340,6 +340,34 @@ TEST_F(FlightTest, ABadlyDamagedTankStopsForGoodAndSmokes) {
     EXPECT_LT(tank.Object().Position().z, 0.5f);
 }
 
+TEST_F(FlightTest, APatrolVisitsItsPointsInTurnWithoutBrakingAtThem) {
+    SceneObject& unit = *Build(R"({"components": {"NavMeshSurface": {"size": [80, 20, 80]}}, "children": [
+        {"position": [0, -1, 0], "components": {"BoxCollider": {"size": [80, 2, 80]}}},
+        {"name": "P0", "position": [20, 0, 0]}, {"name": "P1", "position": [20, 0, 20]},
+        {"name": "P2", "position": [0, 0, 20]},
+        {"name": "Unit", "components": {"NavMeshAgent": {"speed": 6, "acceleration": 8}, "BoxCollider": {},
+         "TankMove": {"points": ["P0", "P1", "P2"]}}}]})")
+                             .FindChild("Unit");
+    std::vector<std::string> visited;
+    float slowest = 1000;
+    Vec3 last = unit.Position();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vec3 now = unit.Position();
+            const float speed = glm::distance(now, std::exchange(last, now)) / Time::Delta();
+            for (const char* point : {"P0", "P1", "P2"}) {
+                const bool near = glm::distance(now, engine::FindByName(point)->Position()) < 1;
+                if (near && (visited.empty() || visited.back() != point)) visited.push_back(point);
+            }
+            // Up to its speed on the first leg, it keeps it round every point it passes.
+            if (!visited.empty()) slowest = std::min(slowest, speed);
+            return visited.size() == 4;
+        },
+        40));
+    EXPECT_THAT(visited, testing::ElementsAre("P0", "P1", "P2", "P0"));
+    EXPECT_GT(slowest, 4.5f);
+}
+
 TEST_F(FlightTest, TheChaseCameraSettlesBehindAndAboveOnAFixedHeading) {
     SceneObject& plane = Build(R"({"name": "Plane", "position": [20, 10, 5], "rotation": [0, 70, 0]})");
     SceneObject& eye = Build(R"({"components": {"Flight.CameraFollow": {}}})");

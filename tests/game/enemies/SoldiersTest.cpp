@@ -180,6 +180,28 @@ TEST_F(SoldiersTest, RemovingAKeeperCancelsTheAlertsButNoOtherDelay) {
     EXPECT_TRUE(otherDelayRan);
 }
 
+TEST_F(SoldiersTest, TheLatestRoundIsCreditedOnceWithEachSoldierWhoFallsAndEachTankDestroyed) {
+    Play({WaveOf({"Rifleman", "Rifleman"})});
+    auto& tank =
+        *Build(R"({"position": [30, 0, 10], "components": {"TankController": {}}})").GetComponent<TankController>();
+    AsBullet& rocket =
+        *Build(R"({"template": "Templates/Projectiles/Rocket", "position": [0, 60, 0]})").GetComponent<AsBullet>();
+    RunFrames(1);
+    rocket.GetComponent<engine::Rigidbody>()->SetKinematic(true);
+    ASSERT_EQ(AsBullet::Instance(), Ref(rocket));
+
+    const Ref<DamageManager> first = Keeper(0);
+    Kill(0);
+    EXPECT_EQ(rocket.hitcount, -1);
+    first->Dead(0);
+    tank.hp = 0;
+    RunFrames(2);
+    tank.Dead(0);
+    EXPECT_EQ(rocket.hitcount, -2);
+    Kill(0);
+    EXPECT_EQ(rocket.hitcount, -3);
+}
+
 TEST_F(SoldiersTest, KnockingDownAnArmouredSoldierAlertsTheOthersFirstAndHeGetsUp) {
     Play({WaveOf({"Armored", "Rifleman"})});
     const auto ragdoll = Keeper(0).GetComponent<engine::RagdollBlender>();

@@ -134,7 +134,7 @@ TEST_F(HudTest, TheBlastEffectsComeInTheOrderThatRocketsRelyOn) {
     for (const Template& effect : game::HitObjectManager::Instance()->ObjectTypeFx(HitObjectType::Explosion)) {
         names.push_back(effect.Name());
     }
-    EXPECT_THAT(names, testing::ElementsAre("Blast", "BlastOnPerson", "DebrisChunks", "DebrisEmbers"));
+    EXPECT_THAT(names, testing::ElementsAre("Blast", "BlastOnPerson", "DebrisChunks", "BlastEmbers"));
 }
 
 TEST_F(HudTest, TheManagersAndWhatTheyPlaceAreWellFormed) {

@@ -115,6 +115,36 @@ TEST_F(ShopTest, AWinMovesOneChainOnAndTheLauncherComesFirst) {
     EXPECT_EQ(FirstLinks(Shop().weaponLockedItemList), "-n-");
 }
 
+TEST_F(ShopTest, AProjectileSelectionThatFailsToBeAnnouncedIsLoggedAndStaysStored) {
+    const engine::Subscription refusing =
+        ShopManager::ItemSelected().Add([](ShopItemCategory category, const std::string&) {
+            if (category == ShopItemCategory::Arrow) throw std::runtime_error("refused");
+        });
+    EXPECT_NO_THROW(Shop().SetSelected(ShopItemCategory::Arrow, "qp-Arrow-Fire"));
+    EXPECT_EQ(PlayerData::SelectedArrow(), "qp-Arrow-Fire");
+    EXPECT_EQ(CountLogged("Not Selected - Shopt Item Category-Arrow"), 1);
+    EXPECT_EQ(TakeErrors(), 0) << "the shop handles it itself";
+}
+
+TEST_F(ShopTest, EveryCatalogueIdHasItsNamedConstant) {
+    namespace ids = game::HollinItemIds;
+    const std::set<std::string> named = {
+        ids::QpPlayerCoin,       ids::QpCoin10k,        ids::QpCoin25k,          ids::QpCoin50k,
+        ids::QpCoin100k,         ids::QpCoin200k,       ids::QpArrowDefault,     ids::QpArrowExplosive,
+        ids::QpArrowFire,        ids::QpArrowPiercing,  ids::QpArrowStealth,     ids::QpArmorDefault,
+        ids::QpArmorArctic,      ids::QpArmorAstronaut, ids::QpArmorChampion,    ids::QpArmorDiver,
+        ids::QpArmorFirefighter, ids::QpArmorMedic,     ids::QpArmorNomad,       ids::QpArmorRanger,
+        ids::QpArmorShadow,      ids::QpWeaponDefault,  ids::QpWeaponBumblebee,  ids::QpWeaponCircuit,
+        ids::QpWeaponDragon,     ids::QpWeaponGilded,   ids::QpWeaponGlacier,    ids::QpWeaponJungle,
+        ids::QpWeaponMagma,      ids::QpWeaponNebula,   ids::QpWeaponPeppermint, ids::QpWeaponRivet,
+        ids::QpWeaponSandstorm,  ids::QpWeaponShark,    ids::QpWeaponTiger,      ids::ChristmasArmor,
+        ids::ChristmasBow};
+    ASSERT_EQ(named.size(), 37u);
+    std::set<std::string> catalogue = {ids::QpPlayerCoin};
+    for (const ShopManager::Entry& entry : Shop().shopEntries) catalogue.insert(entry->item->id);
+    EXPECT_EQ(catalogue, named);
+}
+
 TEST_F(ShopTest, AMissingDefaultStopsTheStart) {
     Shop().defaultBowId = "nothing";
     EXPECT_THROW(Shop().Initialize(), std::runtime_error);

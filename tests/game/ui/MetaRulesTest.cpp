@@ -15,6 +15,8 @@
 #include "game/ui/shop/ShopModel.h"
 #include "tests/game/flow/FlowTest.h"
 
+#include <set>
+
 namespace tests {
 namespace {
 
@@ -111,29 +113,34 @@ TEST_F(MetaRulesTest, AMissionStepPaysOnlyWhileItsTargetIsReachedAndCarriesTheSu
     EXPECT_EQ(kills.RewardText(), "2K");
 }
 
-TEST_F(MetaRulesTest, TheBoardHasTenRowsAndPutsThePlayerOnTheNearestPlaceThereIs) {
+TEST_F(MetaRulesTest, TheBoardHasTenRowsAndPutsThePlayerWithItsScoreOnTheNearestPlaceThereIs) {
     auto& board = *Place("Templates/Screens/League/Board").GetComponent<Views::SimulatedBoard>();
-    for (const auto& [asked, place] : {std::pair{5, 5}, std::pair{0, 1}, std::pair{99, 10}, std::pair{-3, 1}}) {
-        SCOPED_TRACE(asked);
+    for (const auto& [asked, place, score] : {std::tuple{5, 5, 500}, std::tuple{0, 1, 500}, std::tuple{99, 10, 500},
+                                              std::tuple{-3, 1, 500}, std::tuple{1, 10, 0}}) {
+        SCOPED_TRACE(testing::Message() << asked << " " << score);
         board.DestroyBoard();
         RunFor(0.1f);
-        board.OrderBoard(asked);
+        board.OrderBoard(asked, score, 3);
         const auto rows = board.elementsRoot->Object().Children();
         ASSERT_EQ(rows.size(), 10u);
         int previous = -1;
-        int players = 0;
+        std::set<std::string> names;
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const auto& row = *rows[index]->GetComponent<Views::LeaderBoardItemElement>();
-            const int score = std::stoi(row.xpPoint->GetText());
-            EXPECT_GE(score - previous, index == 0 ? 1 : 2);
-            EXPECT_LE(score - previous, index == 0 ? 1 : 6);
-            previous = score;
+            const int shown = std::stoi(row.xpPoint->GetText());
+            if (index > 0) {
+                EXPECT_GE(shown - previous, 2);
+                EXPECT_LE(shown - previous, 6);
+            }
+            previous = shown;
+            names.insert(row.name->GetText());
             if (row.name->GetText() == "You") {
-                ++players;
                 EXPECT_EQ(10 - static_cast<int>(index), place);
+                EXPECT_EQ(shown, score);
             }
         }
-        EXPECT_EQ(players, 1);
+        EXPECT_EQ(names.size(), 10u) << "the player and nine rivals of different names";
+        EXPECT_TRUE(names.contains("You"));
     }
 }
 

@@ -206,6 +206,98 @@ TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
     }
 }
 
+TEST(ApplovinServiceConfigTest, HoldsBothPlatformsFieldsUnderTheirKeysAndRemoteKeys) {
+    using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
+    const std::pair<const char*, const char*> expected[] = {
+        {"_maxSdkKey", ""},
+        {"_enableAndroidExtraBannerFeatures", "enableAndroidExtraBannerFeatures"},
+        {"_enableAndroidExtraInterstitialFeatures", "enableAndroidExtraInterstitialFeatures"},
+        {"_enableAndroidExtraRewardedVideoFeatures", "enableAndroidExtraRewardedVideoFeatures"},
+        {"_enableIosExtraBannerFeatures", "enableIosExtraBannerFeatures"},
+        {"_enableIosExtraInterstitialFeatures", "enableIosExtraInterstitialFeatures"},
+        {"_enableIosExtraRewardedVideoFeatures", "enableIosExtraRewardedVideoFeatures"},
+        {"_androidBannerAdUnitID", ""},
+        {"androidFastBannerAdUnitId", ""},
+        {"androidFastBannerTimeout", "androidFastBannerTimeout"},
+        {"androidBannerPlacement", "androidBannerPlacement"},
+        {"androidBannerVerticalOffset", "androidBannerVerticalOffset"},
+        {"_androidInterstitialAdUnitID", ""},
+        {"_androidFastInterstitialAdUnitId", ""},
+        {"_androidFirstInterstitialTimeout", "androidFirstInterstitialTimeout"},
+        {"_androidInterstitialForceSwitchInterval", "androidInterstitialForceSwitchInterval"},
+        {"_androidRewardedVideoAdUnitID", ""},
+        {"_androidFastRewardedVideoAdUnitId", ""},
+        {"_androidFirstRewardedVideoTimeout", "androidFirstRewardedVideoTimeout"},
+        {"_androidRewardedVideoForceSwitchInterval", "androidRewardedVideoForceSwitchInterval"},
+        {"_androidAppOpenAdUnitID", ""},
+        {"_androidMrecAdUnitID", ""},
+        {"_iosBannerAdUnitID", ""},
+        {"iosFastBannerAdUnitId", ""},
+        {"iosFastBannerTimeout", "iosFastBannerTimeout"},
+        {"iosBannerPlacement", "iosBannerPlacement"},
+        {"iosBannerVerticalOffset", "iosBannerVerticalOffset"},
+        {"_iosInterstitialAdUnitID", ""},
+        {"_iosFastInterstitialAdUnitId", ""},
+        {"_iosFirstInterstitialTimeout", "iosFirstInterstitialTimeout"},
+        {"_iosInterstitialForceSwitchInterval", "iosInterstitialForceSwitchInterval"},
+        {"_iosRewardedVideoAdUnitID", ""},
+        {"_iosFastRewardedVideoAdUnitId", ""},
+        {"_iosFirstRewardedVideoTimeout", "iosFirstRewardedVideoTimeout"},
+        {"_iosRewardedVideoForceSwitchInterval", "iosRewardedVideoForceSwitchInterval"},
+        {"_iosAppOpenAdUnitID", ""},
+        {"_iosMrecAdUnitID", ""},
+        {"bannerInitialPollDelay", "bannerInitialPollDelay"},
+        {"bannerRevenuePollInterval", "bannerRevenuePollInterval"},
+        {"bannerForceSwitchInterval", "bannerForceSwitchInterval"},
+        {"_isForChildren", ""},
+        {"MuteAudio", ""},
+        {"VerboseLogging", ""},
+        {"AdaptiveBanner", "adaptiveBannerEnabled"},
+        {"BannerBackgroundColor", ""},
+        {"SetAdjustIdAsUserId", ""},
+    };
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const engine::Field& field : engine::SchemaOf<ApplovinMediationServiceConfig>().Fields())
+        fields.emplace_back(field.Name(), field.RemoteKey());
+    EXPECT_THAT(fields, ElementsAreArray(expected));
+
+    const engine::Value defaults = engine::ToValue(ApplovinMediationServiceConfig());
+    const engine::ValueMap iosDefaults{
+        {"_enableIosExtraBannerFeatures", true},
+        {"_enableIosExtraInterstitialFeatures", true},
+        {"_enableIosExtraRewardedVideoFeatures", true},
+        {"iosFastBannerTimeout", 5.0f},
+        {"iosBannerPlacement", static_cast<int>(platform::MaxBannerPosition::BottomCenter)},
+        {"iosBannerVerticalOffset", 0},
+        {"_iosFirstInterstitialTimeout", 10.0f},
+        {"_iosInterstitialForceSwitchInterval", 60.0f},
+        {"_iosFirstRewardedVideoTimeout", 10.0f},
+        {"_iosRewardedVideoForceSwitchInterval", 120.0f},
+        {"_iosBannerAdUnitID", ""},
+        {"_iosMrecAdUnitID", ""},
+        {"SetAdjustIdAsUserId", true},
+    };
+    for (const auto& [key, value] : iosDefaults) EXPECT_EQ(defaults[key], value) << key;
+}
+
+TEST_F(ApplovinServiceTest, TheIosFieldsTakeTheirRemoteValuesAndTheAndroidGettersKeepTheirOwn) {
+    World().remoteValues = engine::ValueMap{
+        {"iosFastBannerTimeout", 2.5},     {"enableIosExtraBannerFeatures", false},
+        {"iosBannerVerticalOffset", 40},   {"iosRewardedVideoForceSwitchInterval", 30.0},
+        {"androidFastBannerTimeout", 7.0},
+    };
+    StartAds();
+    const engine::Value config = engine::ToValue(ServiceConfig());
+    EXPECT_EQ(config["iosFastBannerTimeout"], 2.5f);
+    EXPECT_EQ(config["_enableIosExtraBannerFeatures"], false);
+    EXPECT_EQ(config["iosBannerVerticalOffset"], 40);
+    EXPECT_EQ(config["_iosRewardedVideoForceSwitchInterval"], 30.0f);
+    EXPECT_EQ(ServiceConfig().FastBannerTimeout, 7.0f);
+    EXPECT_TRUE(ServiceConfig().UseExtraBannerFeatures);
+    EXPECT_EQ(ServiceConfig().BannerVerticalOffset, 0);
+    EXPECT_EQ(ServiceConfig().RewardedVideoForceSwitchInterval, 120.0f);
+}
+
 TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {
     ApplovinMediationService::Inject();
     ApplovinMediationService::Instance().Initialize();

@@ -42,6 +42,59 @@ protected:
     }
 };
 
+/// A service of the three formats that every service serves, whose configuration knows of no others.
+class ThreeFormatService final : public ZandrelGames::Nubrel::Service<ThreeFormatService, Orvex>,
+                                 public IMediationService {
+public:
+    struct Config final : IMediationServiceConfig {
+        std::string ApplicationID() const override { return "three"; }
+        std::string BannerID() const override { return "banner"; }
+        std::string InterstitialID() const override { return "interstitial"; }
+        std::string RewardedVideoID() const override { return "video"; }
+        bool IsChildApp() const override { return false; }
+    };
+
+    ThreeFormatService() : Service("Orvex-Three") {}
+
+    void RegisterToModule() override { Orvex::RegisterService(*this); }
+    std::string SDKVersion() const override { return "3"; }
+    const Config& ServiceConfig() const override { return m_config; }
+    void OpenDebugMenu() override {}
+
+    IAdPartialScreen* Banner() override { return &m_banner; }
+    IAdFullScreen* Interstitial() override { return &m_interstitial; }
+    IAdFullScreen* RewardedVideo() override { return &m_rewardedVideo; }
+
+private:
+    void OnInitialize(ZandrelGames::Nubrel::ResultCallback setResult) override {
+        setResult(ZandrelGames::InitializationResult::Initialized);
+    }
+
+    Config m_config;
+    // They pretend as the dummy service's configuration says.
+    Services::Dummy::DummyBannerAd m_banner;
+    Services::Dummy::DummyInterstitialAd m_interstitial;
+    Services::Dummy::DummyRewardedVideoAd m_rewardedVideo;
+};
+
+TEST_F(DummyMediationServiceTest, AServiceWithoutAppOpenAdsOrMediumRectanglesLeavesThoseTwoDisabled) {
+    AllowAllFormats();
+    ThreeFormatService::Instance().RegisterToModule();
+    StartAds();
+    EXPECT_EQ(Orvex::ServiceName(), "ThreeFormatService");
+    EXPECT_THAT(Logged("App open is disabled"), SizeIs(1));
+    EXPECT_THAT(Logged("Mrec is disabled"), SizeIs(1));
+    EXPECT_FALSE(Orvex::AppOpen().Enabled());
+    EXPECT_FALSE(Orvex::Mrec().Enabled());
+    Orvex::AppOpen().Show("tag");  // which the controllers refuse, having no ad object to ask
+    Orvex::Mrec().Show();
+
+    RunFor(3);
+    EXPECT_TRUE(Orvex::Banner().IsShowing());
+    ShowVideo();
+    EXPECT_THAT(m_answers, ElementsAre("tag paid"));
+}
+
 TEST_F(DummyMediationServiceTest, TheModuleRunsOnItWithoutTheMediumRectangleOrAnyAnalytics) {
     StartDummy();
     EXPECT_EQ(Orvex::ServiceName(), "DummyMediationService");

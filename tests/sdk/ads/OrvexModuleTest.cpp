@@ -40,7 +40,7 @@ TEST(AdRecordsTest, KeepTheirUnitsInStep) {
     EXPECT_THAT(first.UID, SizeIs(36));
     EXPECT_NE(first.UID, second.UID);
     EXPECT_THAT((std::vector{first.Id, first.Format, first.Tag, first.MediationSource, first.Source, first.CreativeId,
-                             first.Country, first.NetworkPlacement}),
+                             first.Country, first.NetworkPlacement, first.RawData}),
                 Each(IsEmpty()));
     EXPECT_EQ(first.WaterfallLatency, 0);
     EXPECT_EQ(first.Ecpm, 0);
@@ -60,7 +60,7 @@ TEST(AdRecordsTest, KeepTheirUnitsInStep) {
     EXPECT_DOUBLE_EQ(revenue.Revenue(), 0.0025);
 
     const AdErrorDTO error;
-    EXPECT_THAT(error.Reason, IsEmpty());
+    EXPECT_EQ(error.Reason, std::nullopt);
     EXPECT_EQ(error.OpType, AdOpError::Unspecified);
 }
 

@@ -138,14 +138,14 @@ TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
     EXPECT_THAT(Logged("Load request made! Current banner is fast banner"), SizeIs(Gt(1))) << "retried meanwhile";
     EXPECT_THAT(Logged("[BANNERBUSINESS] Switch to mutli banner"), SizeIs(1)) << "the phase ends once";
 
-    // The multi banner takes over; its first poll selects the main unit, the only one with an ad, and as nothing was
-    // on screen then, the main unit waits for the next show.
-    RunFor(6);
-    EXPECT_TRUE(Orvex::Banner().IsLoaded());
-    EXPECT_EQ(VisibleBanner(), "");
-    Orvex::Banner().Show();
+    // The multi banner takes over, and shows the main unit, the only one with an ad, as soon as it has loaded; the
+    // empty fast unit is left alone however often the polls and the refreshes come.
     Settle();
+    EXPECT_TRUE(Orvex::Banner().IsLoaded());
     EXPECT_EQ(VisibleBanner(), "banner-main");
+    RunFor(60);
+    EXPECT_EQ(VisibleBanner(), "banner-main");
+    EXPECT_TRUE(Orvex::Banner().IsShowing());
 }
 
 TEST_F(StacksTest, AFastBannerThatFillsOnARetryEndsThePhaseOnce) {
@@ -203,12 +203,27 @@ TEST_F(StacksTest, TheAdFreeItemBoughtInTheFastPhaseEndsItForGood) {
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
 }
 
-TEST_F(StacksTest, ASilentSdkEndsTheStartInATimeOut) {
+TEST_F(StacksTest, ALateSdkStillGetsEveryFormatWiredAndASilentOneLeavesTheModuleWaiting) {
+    // Eleven seconds is longer than any of the start's own time-outs.
+    World().vendors["max"] = {.delay = 11, .only = {"InitializeSdk"}};
+    StartPrerequisites();
+    EXPECT_EQ(Start(Orvex::Instance(), 15), ZandrelGames::InitializationResult::Initialized);
+    Settle();
+    EXPECT_TRUE(Orvex::Banner().Enabled());
+    EXPECT_TRUE(Orvex::Interstitial().IsLoaded());
+    ASSERT_TRUE(Orvex::RewardedVideo().IsLoaded());
+    ShowVideo();
+    WatchToTheEnd();
+    EXPECT_THAT(m_answers, ElementsAre("tag paid"));
+
+    Relaunch();
+    AllowAllFormats();
     World().vendors["max"] = {.mode = Mode::Silent, .only = {"InitializeSdk"}};
     StartPrerequisites();
-    EXPECT_EQ(Start(Orvex::Instance(), 15), ZandrelGames::InitializationResult::FailedToInitialize);
-    EXPECT_EQ(ApplovinMediationService::Instance().FailureReason(), ZandrelGames::FailureReason::Timeout);
-    EXPECT_EQ(Orvex::Banner().Enabled(), false);
+    EXPECT_EQ(Start(Orvex::Instance(), 60), std::nullopt) << "still starting after a minute";
+    EXPECT_EQ(ApplovinMediationService::Instance().State().Value(), ZandrelGames::InitializationResult::Initializing);
+    EXPECT_EQ(ApplovinMediationService::Instance().RewardedVideo(), nullptr);
+    EXPECT_FALSE(Orvex::RewardedVideo().Enabled());
 }
 
 }  // namespace
