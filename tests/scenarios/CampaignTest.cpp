@@ -51,4 +51,56 @@ TEST_F(CampaignTest, TheBotWinsTheCampaignAndTheLoopInOneRunWithRoundsToSpare) {
     EXPECT_THAT(animatorMisses, testing::IsEmpty());
 }
 
+/// How the bot fared in one level of the campaign.
+struct Play {
+    int number = 0;
+    int shots = 0;
+    bool firedTheRifle = false;
+    int rocketsLeft = 0;
+};
+
+/// The levels of the campaign from `first` to `last`, counted from 1.
+std::span<const Play> Stage(const std::vector<Play>& plays, int first, int last) {
+    return std::span(plays).subspan(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+}
+
+double MeanShots(std::span<const Play> plays) {
+    double shots = 0;
+    for (const Play& play : plays) shots += play.shots;
+    return shots / static_cast<double>(plays.size());
+}
+
+long LevelsWithTheRifle(std::span<const Play> plays) {
+    return std::ranges::count(plays, true, &Play::firedTheRifle);
+}
+
+TEST_F(CampaignTest, TheCampaignStartsGentlyAndAsksMoreOfThePlayerAsItGoes) {
+    Launch();
+    Do("advance");
+    std::vector<Play> plays;
+    const int levels = static_cast<int>(Levels().levelNameList.size());
+    ASSERT_EQ(levels, 30);
+    for (int level = 1; level <= levels; ++level) {
+        if (level > 1) Do("advance");
+        SCOPED_TRACE(Format("level {0}, {1}", level, State("levelName").AsString()));
+        const int rifleRounds = Rounds("Sniper");
+        const Value outcome = Do("autoplay");
+        ASSERT_EQ(outcome["result"], "won");
+        plays.push_back({level, outcome["shots"].AsInt(), Rounds("Sniper") < rifleRounds, Rounds("Rocket")});
+    }
+
+    // Past the tutorial the first levels fall to the launcher with half its rockets to spare.
+    for (const Play& play : Stage(plays, 2, 5)) EXPECT_GE(play.rocketsLeft, 4) << "level " << play.number;
+    // Then each stage takes more shots than the one before: the rest of the dunes, the harbour, the summit.
+    const std::array stages{Stage(plays, 2, 5), Stage(plays, 6, 10), Stage(plays, 11, 20), Stage(plays, 21, 30)};
+    EXPECT_GE(MeanShots(stages[1]), MeanShots(stages[0]) + 1);
+    for (size_t stage = 2; stage < stages.size(); ++stage) {
+        EXPECT_GT(MeanShots(stages[stage]), MeanShots(stages[stage - 1])) << "stage " << stage;
+    }
+    // Hostages among the soldiers hold the rockets back: more and more positions need the rifle.
+    EXPECT_GE(LevelsWithTheRifle(stages[1]), 2);
+    EXPECT_GE(LevelsWithTheRifle(stages[2]), 6);
+    EXPECT_GE(LevelsWithTheRifle(stages[3]), 8);
+}
+
 }  // namespace

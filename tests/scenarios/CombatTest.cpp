@@ -136,6 +136,23 @@ TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {
     }
 }
 
+TEST_F(CombatTest, AHostageFreedWithTheRifleLeavesTheAvatarInCoverForTheNextWave) {
+    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
+        {"template": "Templates/Spawners/Rifleman", "position": [1.1, 0, 0.3]}]},
+        {"name": "Wave2", "position": [-6, 0, 50], "children": [{"template": "Templates/Spawners/Rifleman"}]})");
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(State("wavesLeft"), 1);
+    EXPECT_EQ(CountTargets("ally"), 1);
+    // The next wave fires at once: the view comes back to the cover in the time a shot takes, not after a cut's
+    // longest stay.
+    Do("until camera=PlayerCover 6");
+    EXPECT_EQ(State("player"), "Idle");
+    Shoot("enemy");
+    Do("until screens=Victory 10");
+    EXPECT_EQ(State("errors"), 0);
+}
+
 TEST_F(CombatTest, AHostageIsPutInTheCaptivesPoseByHisOwnTemplate) {
     PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/HostageWave", "position": [0, 0, 45], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");

@@ -1,11 +1,14 @@
-// Walks every level's path, the space behind its covers and the place of the last blast's camera with real physics,
-// as the level stands when it opens.
+// Walks every level's path, the space behind its covers, the place of the last blast's camera and the path's end with
+// real physics, as the level stands when it opens.
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/Tags.h"
 #include "game/combat/avatar/Cover.h"
+#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/enemies/covers/WPBehaviour.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/waves/EnemySpawner.h"
+#include "game/flow/levels/EndOfLine.h"
 #include "game/flow/levels/EnemyController.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
@@ -31,6 +34,19 @@ constexpr float kHeadHeight = 1.6f;
 constexpr float kHitCameraDistance = 21;
 constexpr Vec3 kHitCameraOffset{5, 4.5f, 0};
 constexpr float kCameraRadius = 0.5f;
+/// The trigger that loses the level lies this far past the last cover, ahead of it, where a walk on would lead.
+constexpr float kNearestEnd = 2;
+constexpr float kFarthestEnd = 5;
+/// A detonation kills every soldier this near, counted across the ground, at any lower height.
+constexpr float kDetonationReach = 15;
+/// The first levels, where one barrel may still settle a wave.
+constexpr size_t kGentleLevels = 5;
+/// The avatar standing in a cover.
+constexpr Vec3 kStandingAvatar{0.8f, 1.8f, 0.8f};
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
 
 /// What stands in the way: not the ground, a soldier, a vehicle or whatever else falls before the avatar passes, or the
 /// avatar. A loose prop counts, as the rifle leaves it standing.
@@ -103,7 +119,8 @@ protected:
     /// Any soldier of the last wave may fall to the level's last rocket, which is watched from beside its path.
     static void ExpectClearHitCameras(const SceneObject& lastCover) {
         const Vec3 eye = lastCover.Position() + Vec3(0, kHeadHeight, 0);
-        const Ref<SceneObject> lastWave = WavesOfCovers().back();
+        const Ref<SceneObject> lastWave =
+            Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList.back();
         for (const auto spawner : lastWave->GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
             if (!spawner->EnemyTemplate) continue;
             const Vec3 impact = spawner->Object().Position() + Vec3(0, 1, 0);
@@ -116,13 +133,61 @@ protected:
                                << *wall;
         }
     }
+
+    /// A walk on from the last cover meets the end of the line at once, and the avatar in that cover does not.
+    static void ExpectEndPast(const SceneObject& lastCover) {
+        const auto ends = Level().GetComponentsInChildren<Controller::EndOfLine>();
+        ASSERT_EQ(ends.size(), 1u) << "the path has no end, or more than one";
+        const auto trigger = ends.front()->GetComponent<engine::Collider>();
+        ASSERT_TRUE(trigger && trigger->IsTrigger()) << ends.front()->Object().Path() << " is no trigger";
+        const engine::Bounds bounds = trigger->WorldBounds();
+        Vec3 ahead = bounds.Center() - lastCover.Position();
+        ahead.y = 0;
+        EXPECT_GE(glm::length(ahead), kNearestEnd);
+        EXPECT_LE(glm::length(ahead), kFarthestEnd);
+        EXPECT_GT(glm::dot(glm::normalize(ahead), lastCover.Forward()), 0.9f) << "the end is not ahead of the cover";
+        const Vec3 feet = lastCover.Position();
+        EXPECT_TRUE(bounds.Contains(feet + ahead + Vec3(0, 1, 0))) << "a walk on passes beside the end";
+        EXPECT_FALSE(Overlap(bounds, engine::Bounds::Around(feet + Vec3(0, kStandingAvatar.y / 2, 0), kStandingAvatar)))
+            << "the avatar in the last cover stands in the end";
+    }
+
+    static std::vector<Vec3> SoldiersOf(SceneObject& wave) {
+        std::vector<Vec3> soldiers;
+        for (const auto spawner : wave.GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
+            if (spawner->EnemyTemplate) soldiers.push_back(spawner->Object().Position());
+        }
+        return soldiers;
+    }
+
+    static bool Reaches(Vec3 explosive, Vec3 soldier) {
+        return glm::distance(Vec2(explosive.x, explosive.z), Vec2(soldier.x, soldier.z)) < kDetonationReach &&
+               soldier.y <= explosive.y + 1;
+    }
+
+    /// A barrel may take some of a wave with it, never all of it.
+    static void ExpectNoExplosiveSettlesAWave() {
+        const auto explosives = Level().GetComponentsInChildren<game::ExplosionObjects>(engine::Include::Inactive);
+        for (const Ref<SceneObject> wave :
+             Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
+            const std::vector<Vec3> soldiers = SoldiersOf(*wave);
+            if (soldiers.size() < 2) continue;
+            for (const auto explosive : explosives) {
+                if (!explosive->Object().HasTag(game::Tags::kExplosionObject)) continue;
+                const Vec3 at = explosive->Object().Position();
+                EXPECT_FALSE(std::ranges::all_of(soldiers, [at](Vec3 soldier) { return Reaches(at, soldier); }))
+                    << explosive->Object().Path() << " settles the whole of " << wave->Path();
+            }
+        }
+    }
 };
 
-TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFrom) {
+TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndNoBarrelSettlesALaterWave) {
     Launch();
     const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
     const auto overrides = m_options.settings.assets.overrides;
-    for (const std::string& name : names) {
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
         SCOPED_TRACE(name);
         m_options.settings.assets.overrides = overrides;
         PlayLevel(name);
@@ -130,6 +195,8 @@ TEST_F(LevelLayoutTest, NothingSolidStandsInAWalkOrWhereACameraWatchesFrom) {
         ExpectClearWalk(path->Object().Children());
         ExpectClearCoverViews(path->Object().Children());
         ExpectClearHitCameras(*path->Object().Children().back());
+        ExpectEndPast(*path->Object().Children().back());
+        if (index >= kGentleLevels) ExpectNoExplosiveSettlesAWave();
     }
 }
 

@@ -333,6 +333,12 @@ engine::Routine PlayerController::OpenTps(float time) {
     ResetBodyPose();
 }
 
+engine::Routine PlayerController::HoldCover(float time) {
+    co_await engine::Seconds(time);
+    const bool goesOn = EnemyManager::Instance()->currentLevel_enemyCounter > 0;
+    if (goesOn && !dead && !m_dying && Managers::LevelManager::Instance()->IsLevelUndecided()) ReturnToCover();
+}
+
 void PlayerController::ResetBodyPose() {
     AimPivot().SetLocalPosition(engine::kZero);
     for (const Ref<SceneObject> part : {tpsCharacter, characterFBX}) {

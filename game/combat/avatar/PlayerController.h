@@ -81,6 +81,8 @@ public:
     void MoveForwardFront(std::string_view animState);
     /// Leaves the aim after a cleared wave and, after `time`, walks on if waves and rounds are left.
     engine::Routine OpenTps(float time);
+    /// After a hostage's wave, which is not walked on from: after `time`, back to the cover for the next wave.
+    engine::Routine HoldCover(float time);
     /// Leaves the aim after a rocket's hit.
     engine::Routine OpenTpsShot(float time);
     /// Ends the view of an explosion, after a moment, and brings the buttons back.

@@ -105,7 +105,8 @@ void EnemyManager::CloseWave(float secondsToWalk) {
     }
     if (spawnOpenCounter + 1 < std::ssize(enemySpawnPos)) ++spawnOpenCounter;
     if (currentLevel_enemyCounter > 0) --currentLevel_enemyCounter;
-    if (!spawner || !spawner->HoldsAlly()) StartRoutine(PlayerController::Instance()->OpenTps(secondsToWalk));
+    PlayerController& avatar = *PlayerController::Instance();
+    StartRoutine(spawner && spawner->HoldsAlly() ? avatar.HoldCover(secondsToWalk) : avatar.OpenTps(secondsToWalk));
 }
 
 void EnemyManager::WinLevel() {

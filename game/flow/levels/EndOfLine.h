@@ -5,7 +5,8 @@
 
 namespace Controller {
 
-/// The trigger at the end of the avatar's path: whatever enters it loses the level.
+/// The trigger at the end of the avatar's path: the avatar walking into it loses the level. Whatever else passes
+/// through it, a rocket, debris or a thrown body, leaves the level as it is.
 class EndOfLine : public engine::Component, public engine::ContactListener {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
