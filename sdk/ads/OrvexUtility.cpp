@@ -31,7 +31,7 @@ struct LastImpressions {
 };
 
 template <class TService>
-void SendCustom(const std::string& eventName, const ValueMap& parameters = {}) {
+void SendCustom(const std::string& eventName, const ValueMap& parameters = MiraboModule::kNoParameters) {
     if (TService* service = Mirabo::Service<TService>()) service->SendCustom(eventName, parameters);
 }
 

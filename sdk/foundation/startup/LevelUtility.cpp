@@ -60,8 +60,13 @@ IEngineAnalyticsService::Index StoredLevel() {
 }
 
 /// Hands the parameters over and leaves none behind.
-ValueMap TakeAll(Extra& extra) {
-    return std::exchange(extra, std::nullopt).value_or(ValueMap());
+Extra Take(Extra& extra) {
+    return std::exchange(extra, std::nullopt);
+}
+
+/// What a send passes on: the map, or none when none was set, which the logs tell from an empty map.
+const ValueMap& Given(const Extra& extra) {
+    return extra ? *extra : MiraboModule::kNoParameters;
 }
 
 void OnPause(bool init, bool paused) {
@@ -114,7 +119,8 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
     PlayerData::SetLevel(level);
     Logger().InfoFormat("Level is now {0}", level);
     if (autoSave) PlayerDataManager::Save();
-    const ValueMap extra = TakeAll(State().levelUp);
+    const Extra taken = Take(State().levelUp);
+    const ValueMap& extra = Given(taken);
     if (!sendEvent) return;
     SendAttribution(level, "up");
     SendTo<IFirebaseAnalyticsService>(
@@ -123,14 +129,16 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
 }
 
 void LevelUtility::SendLevelStartEvents(std::uint64_t level) {
-    const ValueMap extra = TakeAll(State().levelStart);
+    const Extra taken = Take(State().levelStart);
+    const ValueMap& extra = Given(taken);
     SendAttribution(level, "start");
     SendTo<IFirebaseAnalyticsService>([&](auto& service) { service.SendLevelStart(FirebaseLevelName(level), extra); });
     SendTo<IEngineAnalyticsService>([&](auto& service) { service.SendLevelStart(StoredLevel(), "", extra); });
 }
 
 void LevelUtility::SendLevelCompleteEvents(std::uint64_t level) {
-    const ValueMap extra = TakeAll(State().levelComplete);
+    const Extra taken = Take(State().levelComplete);
+    const ValueMap& extra = Given(taken);
     SendAttribution(level, "complete");
     SendTo<IFirebaseAnalyticsService>(
         [&](auto& service) { service.SendLevelEnd(FirebaseLevelName(level), true, extra); });
@@ -138,7 +146,8 @@ void LevelUtility::SendLevelCompleteEvents(std::uint64_t level) {
 }
 
 void LevelUtility::SendLevelFailEvents(std::uint64_t level) {
-    const ValueMap extra = TakeAll(State().levelFail);
+    const Extra taken = Take(State().levelFail);
+    const ValueMap& extra = Given(taken);
     SendAttribution(level, "fail");
     SendTo<IFirebaseAnalyticsService>(
         [&](auto& service) { service.SendLevelEnd(FirebaseLevelName(level), false, extra); });

@@ -115,5 +115,14 @@ TEST_F(RevenueAnalyticsTest, TheImpressionCountEventRepeatsWhileTheCountStandsOn
     EXPECT_THAT(EventsOf(0.001, "adimpsx"), IsEmpty());
 }
 
+TEST_F(RevenueAnalyticsTest, TheImpressionCountEventGoesToAdjustWithoutParameters) {
+    Config().AdImpressionCountEventThresholds = {30};
+    Orvex::SetInterstitialImpressionCount(30);
+    m_log.clear();
+    ASSERT_THAT(EventsOf(0.001, "adimpsx"), ElementsAre("firebase adimpsx30", "adjust adimpsx30"));
+    EXPECT_EQ(CountLogged("Send custom event: adimpsx30"), 1);
+    EXPECT_EQ(CountLogged("Mirabo-Adjust: Parameters:"), 0) << "it is sent without parameters, not with an empty map";
+}
+
 }  // namespace
 }  // namespace tests

@@ -167,6 +167,25 @@ TEST_F(LevelUtilityTest, TheLevelEventsReachEachServiceWithTheirExtrasOnce) {
     EXPECT_FALSE(Event("adjust", "level8_up").IsNone());
 }
 
+TEST_F(LevelUtilityTest, ALevelEventWithoutExtrasIsLoggedWithoutAParameterList) {
+    LogEverything();
+    Relaunch();
+    StartMirabo();
+    const struct {
+        std::optional<ValueMap> extras;
+        int headings;
+    } cases[] = {{std::nullopt, 0}, {ValueMap{}, 1}, {ValueMap{{"stars", 3}}, 1}};
+    for (const auto& [extras, headings] : cases) {
+        m_log.clear();
+        LevelUtility::LevelFailExtraParameters() = extras;
+        LevelUtility::SendLevelFailEvents(3);
+        RunFor(0.5f);
+        ASSERT_EQ(CountLogged("Mirabo-Engine: SendLevelFail, \n"), 1);
+        EXPECT_EQ(CountLogged("Mirabo-Engine: SendLevelFail, \nParameters:\n"), headings)
+            << (extras ? engine::ToJson(*extras) : "none");
+    }
+}
+
 /// A game that registered none of the analytics services.
 class LevelEventsWithoutServicesTest : public tests::SdkTest {};
 
