@@ -5,14 +5,11 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
 
 namespace engine {
 namespace {
-
-constexpr int kDeepestTrace = 48;
 
 std::string Demangled(const char* symbol) {
     int status = 0;
@@ -31,13 +28,19 @@ std::string Describe(void* address) {
 
 }  // namespace
 
-std::string StackTrace() {
-    std::array<void*, kDeepestTrace> frames{};
-    const int count = backtrace(frames.data(), kDeepestTrace);
+// Not inlined, so that the first frame is always the constructor's own, which the trace leaves out.
+[[gnu::noinline]] CallStack::CallStack() : m_depth(backtrace(m_frames.data(), kDeepest)) {}
+
+std::string CallStack::ToString() const {
     std::string trace;
-    // The first frame is this function's own.
-    for (int frame = 1; frame < count; ++frame) trace += "  at " + Describe(frames[frame]) + "\n";
+    for (int frame = 1; frame < m_depth; ++frame) trace += "  at " + Describe(m_frames[frame]) + "\n";
     return trace;
+}
+
+[[gnu::noinline]] std::string StackTrace() {
+    const CallStack stack;
+    const std::string trace = stack.ToString();
+    return trace.substr(trace.find('\n') + 1);  // this function's own frame
 }
 
 }  // namespace engine

@@ -128,8 +128,11 @@ void Pendra::OnNotificationClicked(int id, const std::string& data) {
     try {
         const auto event = Notification::NotificationEventData::FromJson(data);
         if (!event.Name.empty()) SendToAnalytics(event);
+    } catch (const engine::ValueError& error) {
+        // Where the payload's reading broke, for finding it in a crash report.
+        Logger().Error(error.what());
+        Logger().Error(error.ThrownFrom().ToString());
     } catch (const std::exception& error) {
-        // Where the payload's handling failed, for finding it in a crash report.
         Logger().Error(error.what());
         Logger().Error(engine::StackTrace());
     }

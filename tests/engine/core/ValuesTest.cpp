@@ -74,6 +74,28 @@ TEST_F(CoreValuesTest, JsonKeepsOrderAndKindsAndRefusesHostileText) {
     EXPECT_EQ(TryParseJson("{\"a\": "), std::nullopt);
 }
 
+/// A broken document read two calls below the test, so that the throw happens deeper than the catch.
+[[gnu::noinline]] Value ReadBrokenDocument(std::string_view text) {
+    return ParseJson(text);
+}
+
+[[gnu::noinline]] Value ReadAsNumber(std::string_view text) {
+    return ReadBrokenDocument(text).AsInt();
+}
+
+TEST_F(CoreValuesTest, AReadingErrorRemembersWhereItWasThrownNotWhereItWasCaught) {
+    for (const std::string_view text : {"{\"Name\": ", "\"not a number\""}) {
+        try {
+            ReadAsNumber(text);
+            ADD_FAILURE() << text;
+        } catch (const ValueError& error) {
+            const CallStack caught;
+            EXPECT_GT(error.ThrownFrom().Depth(), caught.Depth() + 1) << text;
+            EXPECT_EQ(std::ranges::count(error.ThrownFrom().ToString(), '\n'), error.ThrownFrom().Depth() - 1);
+        }
+    }
+}
+
 TEST_F(CoreValuesTest, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY) {
     EXPECT_THAT(Euler(0, 90, 0) * kForward, IsNear(kRight, 1e-5f));
     EXPECT_THAT(Euler(90, 0, 0) * kForward, IsNear(-kUp, 1e-5f));
