@@ -79,6 +79,7 @@ void DataUsageConsentManager::OnServiceReady(InitializationResult result) {
     if (result == InitializationResult::FailedToInitialize) {
         Logger().Warn("Service failed to initialize. Continuing with default consent flow...");
         m_serviceFailed = true;
+        KeepStoredChoicesAnswer();
         ParseTcString();
         return DefaultConsentFlow();
     }
@@ -176,9 +177,9 @@ void DataUsageConsentManager::ParseTcString() {
     }
 }
 
-std::optional<UserResponse> DataUsageConsentManager::ServiceAnswer() const {
-    if (!m_service->IsConsentRequiredInThisLocation()) return UserResponse::Yes;
-    const ConsentsByTemplate consents = m_service->ConsentMap();
+std::optional<UserResponse> DataUsageConsentManager::AnswerOf(bool consentRequired,
+                                                              const ConsentsByTemplate& consents) {
+    if (!consentRequired) return UserResponse::Yes;
     if (consents.empty()) return std::nullopt;
     const bool grantsAll = std::ranges::all_of(consents, [](const auto& consent) { return consent.second; });
     return grantsAll ? UserResponse::Yes : UserResponse::No;
@@ -187,8 +188,16 @@ std::optional<UserResponse> DataUsageConsentManager::ServiceAnswer() const {
 void DataUsageConsentManager::KeepServiceAnswer() {
     // A form closed with nothing chosen allows nothing that was not allowed before.
     const UserResponse kept = StoredAnswer() == UserResponse::Unknown ? UserResponse::No : StoredAnswer();
-    const UserResponse answer = ServiceAnswer().value_or(kept);
+    const UserResponse answer =
+        AnswerOf(m_service->IsConsentRequiredInThisLocation(), m_service->ConsentMap()).value_or(kept);
     if (answer != StoredAnswer()) SetUserConsent(answer);
+}
+
+void DataUsageConsentManager::KeepStoredChoicesAnswer() {
+    // An answer kept by an earlier build may not be what the stored choices say; without the service they hold.
+    if (!AnswersFromStore()) return;
+    const std::optional<UserResponse> answer = AnswerOf(Stored().IsConsentRequired(), ConsentMap());
+    if (answer && *answer != StoredAnswer()) SetUserConsent(*answer);
 }
 
 StoredConsent& DataUsageConsentManager::Stored() {

@@ -88,9 +88,10 @@ private:
     void FinishInitialization();
 
     static UserResponse StoredAnswer();
-    /// What the service's choices come to: none while it holds none where consent is required.
-    std::optional<UserResponse> ServiceAnswer() const;
+    /// What choices come to: Yes where no consent is required or all is granted, none while there are none.
+    static std::optional<UserResponse> AnswerOf(bool consentRequired, const ConsentsByTemplate& consents);
     void KeepServiceAnswer();
+    void KeepStoredChoicesAnswer();
 
     void ServiceOnConsentUpdated();
     void ParseTcString();

@@ -131,6 +131,14 @@ TEST_F(ConsentManagerTest, ARefusalHoldsOnALaunchWhereTheServiceFails) {
     EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
 }
 
+TEST_F(ConsentManagerTest, AWrongYesKeptByAnEarlierBuildGivesWayToTheStoredChoicesWhenTheServiceFails) {
+    OpenConsentForm();
+    ConsentService().Choose({{"ads", false}, {"analytics", false}}, ConsentString(1));
+    Consent::SetUserConsent(Yes);  // what a build that stored Yes for any closed form left behind
+    RelaunchWithoutTheService();
+    EXPECT_EQ(tests::StoredConsentAnswer(), No) << "the ad network reads this answer";
+}
+
 TEST_F(ConsentManagerTest, EverythingIsAllowedWithoutAServiceOrWhereNoConsentIsRequired) {
     const auto allowsEverything = [] {
         return Consent::GetConsent("any") == Yes && Consent::GetConsent(1, {1}) == Yes;
