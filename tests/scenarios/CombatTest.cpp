@@ -148,6 +148,9 @@ TEST_F(CombatTest, AHostageFreedWithTheRifleLeavesTheAvatarInCoverForTheNextWave
     // longest stay.
     Do("until camera=PlayerCover 6");
     EXPECT_EQ(State("player"), "Idle");
+    // And it comes back as the cover view, not with the rifle's scope still drawn over it.
+    Do("wait 2");
+    EXPECT_FALSE(ViewModels::TopBar().View().sniperScope->IsActive());
     Shoot("enemy");
     Do("until screens=Victory 10");
     EXPECT_EQ(State("errors"), 0);

@@ -334,6 +334,8 @@ engine::Routine PlayerController::OpenTps(float time) {
 }
 
 engine::Routine PlayerController::HoldCover(float time) {
+    // The wave's last shot leaves the aim as a walk on would, or the scope stays drawn over the cover view.
+    PutAimAway();
     co_await engine::Seconds(time);
     const bool goesOn = EnemyManager::Instance()->currentLevel_enemyCounter > 0;
     if (goesOn && !dead && !m_dying && Managers::LevelManager::Instance()->IsLevelUndecided()) ReturnToCover();
