@@ -158,8 +158,9 @@ TEST_F(CombatTest, AHostageIsPutInTheCaptivesPoseByHisOwnTemplate) {
         {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
     const Ref<SceneObject> hostage = engine::FindOfType<game::Hit_Ally>()->anim->Object();
     ASSERT_TRUE(hostage->GetComponent<game::AllyAnimation>());
-    EXPECT_EQ(hostage->GetComponent<game::AnimationController>()->currentState, "AllyIdle");
-    EXPECT_TRUE(hostage->GetComponent<engine::Animator>()->CurrentState().IsName("AllyIdle"));
+    // Kneeling, which his animator does not start in.
+    EXPECT_EQ(hostage->GetComponent<game::AnimationController>()->currentState, "AllyKneel");
+    EXPECT_TRUE(hostage->GetComponent<engine::Animator>()->CurrentState().IsName("AllyKneel"));
 }
 
 TEST_F(CombatTest, AHostageHitOnceTheLevelIsLostIsReportedAndLeavesTheFirstReasonShown) {
@@ -218,6 +219,19 @@ TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
     Shoot("enemy");
     Do("until screens=Victory");
     EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+}
+
+TEST_F(CombatTest, EachKillIsCreditedOnceToTheShotThatMadeItThoughTheRoundIsGoneByThen) {
+    PlayWaves(kTwoFarApart);
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(CountTargets("enemy"), 1);
+    EXPECT_EQ(game::AsBullet::hitcount(), -1) << "the rifle round was removed before the soldier fell";
+
+    Do("weapon Rocket");
+    Shoot("enemy");
+    Do("until screens=Victory 10");
+    EXPECT_EQ(game::AsBullet::hitcount(), -1) << "a new shot starts its own count";
 }
 
 TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires) {
