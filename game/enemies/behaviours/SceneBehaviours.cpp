@@ -38,13 +38,18 @@ void AnimationStateBehaviour::OnStateUpdate(engine::Animator& animator, const en
     animator.SetFloat(stateFloatString, static_cast<float>(m_stateAnim), dampTime, Time::Delta());
 }
 
-void ParticleDestroyBehaviour::Start() {
+void ParticleDestroyBehaviour::OnEnable() {
     Invoke(kSecondsToSettle, [this] { StayOrFade(); });
+}
+
+void ParticleDestroyBehaviour::OnDisable() {
+    // Taken back early, it must not judge its next use by this one.
+    CancelInvoke();
 }
 
 void ParticleDestroyBehaviour::StayOrFade() {
     const engine::Ray down{Object().Position() + engine::kUp * kSurfaceDistance, -engine::kUp};
-    if (engine::Physics::Raycast(down, 2 * kSurfaceDistance)) return engine::Destroy(*this);
+    if (engine::Physics::Raycast(down, 2 * kSurfaceDistance)) return;
     if (const auto particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
     engine::Destroy(Object(), kSecondsToFade);
 }

@@ -8,6 +8,7 @@
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/Enemy.h"
+#include "game/flow/utilities/ObjectPool.h"
 #include "tests/game/enemies/BattleTest.h"
 
 #include <set>
@@ -86,6 +87,24 @@ TEST_F(BehavioursTest, OnlyAnEffectOnASurfacePlaysOn) {
     RunFor(6);
     EXPECT_FALSE(floating);
     EXPECT_TRUE(grounded->IsEmitting());
+}
+
+TEST_F(BehavioursTest, APooledEffectLooksWhereItLiesOnEveryUse) {
+    Build(kFloor);
+    Build(
+        R"({"components": {"ObjectPool": {"_pool": [{"Template": "Templates/Projectiles/BlastEmbers", "Size": 1}]}}})");
+    const Template embers = Template::Load("Templates/Projectiles/BlastEmbers");
+    Ref<SceneObject> first;
+    for (const float height : {0.5f, 0.5f, 3.0f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(height);
+        const Ref<SceneObject> copy =
+            game::ObjectPoolExtensions::Spawn(embers, engine::kUp * height, engine::kIdentity);
+        if (!first) first = copy;
+        ASSERT_EQ(copy, first) << "one copy serves every blast";
+        RunFor(0.5f);
+        EXPECT_EQ(copy->GetComponent<engine::ParticleSystem>()->IsEmitting(), height < 1);
+        game::ObjectPoolExtensions::Recycle(copy);
+    }
 }
 
 TEST_F(BehavioursTest, AnAllyStartsInHisState) {
