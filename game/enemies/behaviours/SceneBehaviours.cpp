@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/AnimationController.h"
+#include "game/flow/utilities/ObjectPool.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,9 @@ void ParticleDestroyBehaviour::StayOrFade() {
     const engine::Ray down{Object().Position() + engine::kUp * kSurfaceDistance, -engine::kUp};
     if (engine::Physics::Raycast(down, 2 * kSurfaceDistance)) return;
     if (const auto particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
+    // A pooled copy goes back to the pool, unless it is handed out again meanwhile.
+    const auto pool = ObjectPool::Instance();
+    if (pool && pool->Holds(Object())) return pool->Recycle(Object(), kSecondsToFade);
     engine::Destroy(Object(), kSecondsToFade);
 }
 

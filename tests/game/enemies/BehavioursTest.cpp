@@ -105,6 +105,23 @@ TEST_F(BehavioursTest, APooledEffectLooksWhereItLiesOnEveryUse) {
         EXPECT_EQ(copy->GetComponent<engine::ParticleSystem>()->IsEmitting(), height < 1);
         game::ObjectPoolExtensions::Recycle(copy);
     }
+
+    // Faded out in the air, a copy goes back to the pool, and not from under a later use.
+    const auto use = [&](float height) -> SceneObject& {
+        return game::ObjectPoolExtensions::Spawn(embers, engine::kUp * height, engine::kIdentity);
+    };
+    use(3);
+    RunFor(0.5f);
+    game::ObjectPoolExtensions::Recycle(first);
+    use(0.5f);
+    RunFor(7);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsActiveSelf());
+    game::ObjectPoolExtensions::Recycle(first);
+    use(3);
+    RunFor(7);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsActiveSelf());
 }
 
 TEST_F(BehavioursTest, AnAllyStartsInHisState) {
