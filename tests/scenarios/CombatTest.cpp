@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/avatar/AnimationController.h"
 #include "game/combat/avatar/PlayerController.h"
@@ -6,10 +7,12 @@
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/combat/weapons/GunBehaviour.h"
 #include "game/combat/weapons/GunHandle.h"
+#include "game/combat/weapons/SniperGun.h"
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/PendingAlerts.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
@@ -244,10 +247,22 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
     // Released as soon as the aim lets a pull through, which is within the rifle's cooldown.
     const auto& avatar = *game::PlayerController::Instance();
     const game::GunBehaviour& rifle = game::GunHandle::Instance()->SelectedGun();
+    // Only the refused pull can wake the soldier who is left: the kill's own alert is called off and his shot fell
+    // silent.
+    const auto soldiers = game::EnemyManager::Instance()->SoldiersOnFoot();
+    ASSERT_EQ(soldiers.size(), 1u);
+    const Ref<game::EnemyAdvancedContoller> left = soldiers.front();
+    game::PendingAlerts::CancelAll();
+    ASSERT_NE(left->_enemyState, game::EnemyStates::OnFire);
+    const Ref<engine::AudioSource> shotSound = dynamic_cast<const game::SniperGun&>(rifle).ShootSound;
+    shotSound->Stop();
+
     Do("down 270 600");
     ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f; }, 2));
     ASSERT_FALSE(rifle.IsReadyToFire());
     Do("up");
+    const float refused = Time::Now();
+    EXPECT_TRUE(shotSound->IsPlaying()) << "a refused pull still sounds";
     Do("wait 0.05");
     EXPECT_EQ(Rounds("Sniper"), 9);
     EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
@@ -257,6 +272,12 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
     ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f && rifle.IsReadyToFire(); }, 2));
     Do("up");
     EXPECT_EQ(Rounds("Sniper"), 8);
+    // Before the alert of this shot could come.
+    const float wokenBy = refused + 1.1f;
+    ASSERT_LT(Time::Now(), wokenBy);
+    EXPECT_TRUE(
+        m_driver->RunUntil([&] { return left->_enemyState == game::EnemyStates::OnFire; }, wokenBy - Time::Now()))
+        << "the refused pull woke him";
 }
 
 TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEndTheWave) {
