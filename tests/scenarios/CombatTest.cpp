@@ -280,7 +280,7 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
         << "the refused pull woke him";
 }
 
-TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEndTheWave) {
+TEST_F(CombatTest, TheTutorialsHintsGoWithTheShotForItsWholeFlight) {
     Launch();
     Do("advance");
     const Ref<game::ArcherTutorialBehaviour> tutorial = game::ArcherTutorialBehaviour::ArcherTutorial();
@@ -288,13 +288,20 @@ TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEn
     Do("aim enemy");
     ASSERT_FALSE(tutorial->allClosed);
     Do("up");
-    const auto follows = [] {
-        return game::CameraManager::Instance()->IsShown(game::CameraManager::GameState::BulletFollow2);
-    };
-    ASSERT_TRUE(m_driver->RunUntil(follows, 2));
-    Do("wait 0.3");
-    EXPECT_TRUE(follows());
-    EXPECT_FALSE(tutorial->allClosed);
+    // The rocket cannot end the wave, so the view follows it without the finishing shot's camera.
+    const auto flying = [] { return bool(engine::FindOfType<game::AsBullet>()); };
+    ASSERT_TRUE(flying());
+    int framesWithAHint = 0;
+    bool followed = false;
+    (void)m_driver->RunUntil(
+        [&] {
+            followed |= game::CameraManager::Instance()->IsShown(game::CameraManager::GameState::BulletFollow2);
+            if (flying() && !tutorial->allClosed) ++framesWithAHint;
+            return !flying();
+        },
+        10);
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(framesWithAHint, 0);
 }
 
 TEST_F(CombatTest, AHostageWithoutAnAnimatorIsReportedAndTheLevelCanStillBeWon) {
