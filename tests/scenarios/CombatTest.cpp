@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/avatar/AnimationController.h"
 #include "game/combat/avatar/PlayerController.h"
@@ -6,10 +7,12 @@
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/combat/weapons/GunBehaviour.h"
 #include "game/combat/weapons/GunHandle.h"
+#include "game/combat/weapons/SniperGun.h"
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/PendingAlerts.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
@@ -161,8 +164,9 @@ TEST_F(CombatTest, AHostageIsPutInTheCaptivesPoseByHisOwnTemplate) {
         {"template": "Templates/Spawners/Rifleman", "position": [3, 0, 0]}]})");
     const Ref<SceneObject> hostage = engine::FindOfType<game::Hit_Ally>()->anim->Object();
     ASSERT_TRUE(hostage->GetComponent<game::AllyAnimation>());
-    EXPECT_EQ(hostage->GetComponent<game::AnimationController>()->currentState, "AllyIdle");
-    EXPECT_TRUE(hostage->GetComponent<engine::Animator>()->CurrentState().IsName("AllyIdle"));
+    // Kneeling, which his animator does not start in.
+    EXPECT_EQ(hostage->GetComponent<game::AnimationController>()->currentState, "AllyKneel");
+    EXPECT_TRUE(hostage->GetComponent<engine::Animator>()->CurrentState().IsName("AllyKneel"));
 }
 
 TEST_F(CombatTest, AHostageHitOnceTheLevelIsLostIsReportedAndLeavesTheFirstReasonShown) {
@@ -223,6 +227,19 @@ TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
     EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
 }
 
+TEST_F(CombatTest, EachKillIsCreditedOnceToTheShotThatMadeItThoughTheRoundIsGoneByThen) {
+    PlayWaves(kTwoFarApart);
+    Do("weapon Sniper");
+    Shoot("enemy");
+    ASSERT_EQ(CountTargets("enemy"), 1);
+    EXPECT_EQ(game::AsBullet::hitcount(), -1) << "the rifle round was removed before the soldier fell";
+
+    Do("weapon Rocket");
+    Shoot("enemy");
+    Do("until screens=Victory 10");
+    EXPECT_EQ(game::AsBullet::hitcount(), -1) << "a new shot starts its own count";
+}
+
 TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires) {
     PlayWaves(kTwoFarApart);
     Do("weapon Sniper");
@@ -233,10 +250,22 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
     // Released as soon as the aim lets a pull through, which is within the rifle's cooldown.
     const auto& avatar = *game::PlayerController::Instance();
     const game::GunBehaviour& rifle = game::GunHandle::Instance()->SelectedGun();
+    // Only the refused pull can wake the soldier who is left: the kill's own alert is called off and his shot fell
+    // silent.
+    const auto soldiers = game::EnemyManager::Instance()->SoldiersOnFoot();
+    ASSERT_EQ(soldiers.size(), 1u);
+    const Ref<game::EnemyAdvancedContoller> left = soldiers.front();
+    game::PendingAlerts::CancelAll();
+    ASSERT_NE(left->_enemyState, game::EnemyStates::OnFire);
+    const Ref<engine::AudioSource> shotSound = dynamic_cast<const game::SniperGun&>(rifle).ShootSound;
+    shotSound->Stop();
+
     Do("down 270 600");
     ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f; }, 2));
     ASSERT_FALSE(rifle.IsReadyToFire());
     Do("up");
+    const float refused = Time::Now();
+    EXPECT_TRUE(shotSound->IsPlaying()) << "a refused pull still sounds";
     Do("wait 0.05");
     EXPECT_EQ(Rounds("Sniper"), 9);
     EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
@@ -246,9 +275,15 @@ TEST_F(CombatTest, ARiflePullBeforeTheBoltIsWorkedFiresNothingAndTheNextOneFires
     ASSERT_TRUE(m_driver->RunUntil([&] { return avatar.scopeOpenTime > 0.5f && rifle.IsReadyToFire(); }, 2));
     Do("up");
     EXPECT_EQ(Rounds("Sniper"), 8);
+    // Before the alert of this shot could come.
+    const float wokenBy = refused + 1.1f;
+    ASSERT_LT(Time::Now(), wokenBy);
+    EXPECT_TRUE(
+        m_driver->RunUntil([&] { return left->_enemyState == game::EnemyStates::OnFire; }, wokenBy - Time::Now()))
+        << "the refused pull woke him";
 }
 
-TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEndTheWave) {
+TEST_F(CombatTest, TheTutorialsHintsGoWithTheShotForItsWholeFlight) {
     Launch();
     Do("advance");
     const Ref<game::ArcherTutorialBehaviour> tutorial = game::ArcherTutorialBehaviour::ArcherTutorial();
@@ -256,13 +291,20 @@ TEST_F(CombatTest, TheTutorialsHintsStayUpWhileTheViewFollowsARocketThatCannotEn
     Do("aim enemy");
     ASSERT_FALSE(tutorial->allClosed);
     Do("up");
-    const auto follows = [] {
-        return game::CameraManager::Instance()->IsShown(game::CameraManager::GameState::BulletFollow2);
-    };
-    ASSERT_TRUE(m_driver->RunUntil(follows, 2));
-    Do("wait 0.3");
-    EXPECT_TRUE(follows());
-    EXPECT_FALSE(tutorial->allClosed);
+    // The rocket cannot end the wave, so the view follows it without the finishing shot's camera.
+    const auto flying = [] { return bool(engine::FindOfType<game::AsBullet>()); };
+    ASSERT_TRUE(flying());
+    int framesWithAHint = 0;
+    bool followed = false;
+    (void)m_driver->RunUntil(
+        [&] {
+            followed |= game::CameraManager::Instance()->IsShown(game::CameraManager::GameState::BulletFollow2);
+            if (flying() && !tutorial->allClosed) ++framesWithAHint;
+            return !flying();
+        },
+        10);
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(framesWithAHint, 0);
 }
 
 TEST_F(CombatTest, AHostageWithoutAnAnimatorIsReportedAndTheLevelCanStillBeWon) {

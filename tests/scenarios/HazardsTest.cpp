@@ -3,12 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/hazards/ExplosionObjects.h"
-#include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
@@ -195,11 +195,14 @@ TEST_F(HazardsTest, TheRifleStaysInItsAimAfterSettingOffABarrelAsAfterAnyOtherHi
             prop == std::string_view("Barrel") ? std::vector<std::string>{"PlayerFPS", "BulletFollow2", "PlayerFPS"}
                                                : std::vector<std::string>{"PlayerFPS"};
         std::vector<std::string> views{"PlayerFPS"};
-        const auto settled = [&] {
-            const CameraManager& director = *CameraManager::Instance();
-            const std::string shown = engine::EnumName(director.currentGameState);
+        const auto note = [&] {
+            const std::string shown = engine::EnumName(CameraManager::Instance()->currentGameState);
             if (views.back() != shown) views.push_back(shown);
-            return views == expected && PlayerController::Instance()->isGunControl && !director.brain->IsBlending();
+        };
+        const auto settled = [&] {
+            note();
+            return views == expected && PlayerController::Instance()->isGunControl &&
+                   !CameraManager::Instance()->brain->IsBlending();
         };
         Do("up");
         EXPECT_TRUE(m_driver->RunUntil(settled, 3)) << testing::PrintToString(views);
@@ -208,10 +211,11 @@ TEST_F(HazardsTest, TheRifleStaysInItsAimAfterSettingOffABarrelAsAfterAnyOtherHi
 
         // The next round goes from the aim, once the bolt is worked, without raising the rifle again.
         Do("aim Sentry");
-        Do("wait 0.8");
+        (void)m_driver->RunUntil([&] { return note(), false; }, 0.8f);
+        note();
+        EXPECT_EQ(views, expected) << "the view stayed in the aim until the next pull";
         Do("up");
         EXPECT_EQ(Rounds("Sniper"), 8);
-        EXPECT_EQ(views.back(), "PlayerFPS");
     }
 }
 
@@ -225,27 +229,44 @@ TEST_F(HazardsTest, AMinesCraterIsDrawnAfterTheGroundItLiesIn) {
     Frame("mine-crater");
 }
 
-TEST_F(HazardsTest, EmbersThrownWithAWreckGoOutInTheAirAndThoseThatLandSmoulder) {
-    Play(At("Props/Loose/Crate", {-1.5f, 0, 0}) + "," + At("Props/Loose/Tyre", {1.5f, 0, 0}) + "," +
-         At("Props/Loose/Cart", {0, 0, 2}));
-    Shoot("Rocket", "Crate");
-    std::vector<Ref<SceneObject>> embers;
-    for (const Ref<engine::ParticleSystem> effect : engine::FindAllOfType<engine::ParticleSystem>()) {
-        if (effect->Object().Name() == "BlastEmbers" && effect->Object().IsActive()) embers.push_back(effect->Object());
+TEST_F(HazardsTest, EmbersThrownWithAWreckGoOutInTheAirAndThoseThatLandSmoulderAtEveryBlast) {
+    // The pool holds a few copies of the embers, so the later blasts throw the same ones again.
+    std::vector<Ref<SceneObject>> thrown;
+    int landed = 0;
+    for (int blast = 0; blast < 4; ++blast) {
+        SCOPED_TRACE(blast);
+        Play(At("Props/Loose/Crate", {-1.5f, 0, 0}) + "," + At("Props/Loose/Tyre", {1.5f, 0, 0}) + "," +
+             At("Props/Loose/Cart", {0, 0, 2}));
+        Shoot("Rocket", "Crate");
+        std::vector<Ref<SceneObject>> embers;
+        for (const Ref<engine::ParticleSystem> effect : engine::FindAllOfType<engine::ParticleSystem>()) {
+            if (effect->Object().Name() == "BlastEmbers" && effect->Object().IsActive()) {
+                embers.push_back(effect->Object());
+            }
+        }
+        ASSERT_FALSE(embers.empty());
+        for (const Ref<SceneObject> ember : embers) {
+            if (std::ranges::count(thrown, ember) == 0) thrown.push_back(ember);
+        }
+        // Out of the slow motion that watches the blast, and the fade of those that went out in the air.
+        Do("until timeScale=1 10");
+        Do("wait 6.5");
+        int wentOut = 0;
+        for (const Ref<SceneObject> ember : embers) {
+            ASSERT_TRUE(ember) << "the pool keeps its copies";
+            if (!ember->IsActive()) {
+                ++wentOut;
+                continue;
+            }
+            ++landed;
+            const engine::Ray down{ember->Position() + engine::kUp, -engine::kUp};
+            EXPECT_TRUE(engine::Physics::Raycast(down, 2)) << "one still shown lies on something";
+        }
+        // Each blast throws some with the flying wreck, and those go out in the air.
+        EXPECT_GT(wentOut, 0);
     }
-    ASSERT_FALSE(embers.empty());
-    // Out of the slow motion that watches the blast, and a moment more.
-    Do("until timeScale=1 10");
-    Do("wait 0.5");
-    std::vector<Ref<SceneObject>> outInTheAir;
-    // Those that lay on something no longer look; the others went out and are about to go.
-    for (const Ref<SceneObject> ember : embers) {
-        if (ember->GetComponent<ParticleDestroyBehaviour>()) outInTheAir.push_back(ember);
-    }
-    Do("wait 6");
-    for (const Ref<SceneObject> ember : embers) EXPECT_EQ(bool(ember), std::ranges::count(outInTheAir, ember) == 0);
-    EXPECT_GT(outInTheAir.size(), 0U) << "some are still flying";
-    EXPECT_LT(outInTheAir.size(), embers.size()) << "some lie on what they came with";
+    EXPECT_LT(thrown.size(), 8U) << "copies were used again";
+    EXPECT_GT(landed, 0) << "some lie on what they came with";
 }
 
 TEST_F(HazardsTest, TheMinesKeyWorksOnlyInDebugMode) {

@@ -54,6 +54,11 @@ constexpr float kSecondsToFadeAway = 2;
 
 constexpr float kSecondsToLeaveAim = 0.8f;
 
+/// The deaths credited to the latest projectile, kept beyond its own life.
+struct KillTally {
+    int hitcount = 0;
+};
+
 bool HasAnyTag(const SceneObject& object, const std::vector<std::string>& tags) {
     return std::ranges::count(tags, object.Tag()) > 0;
 }
@@ -122,7 +127,13 @@ Ref<AsBullet> AsBullet::Instance() {
 }
 
 void AsBullet::CountKill() {
-    if (const Ref<AsBullet> bullet = Instance()) --bullet->hitcount;
+    // Before the first shot of the run nothing is credited.
+    if (KillTally* tally = PerRun<KillTally>::Peek()) --tally->hitcount;
+}
+
+int AsBullet::hitcount() {
+    const KillTally* tally = PerRun<KillTally>::Peek();
+    return tally ? tally->hitcount : 0;
 }
 
 void AsBullet::Awake() {
@@ -143,6 +154,7 @@ void AsBullet::Start() {
     });
     Models::PlayerData::ISBulletHitted.Set(false);
     Latest<AsBullet>::Set(this);
+    PerRun<KillTally>::Get().hitcount = 0;
     pointShoot = m_latestPosition = Object().Position();
     m_initialDirection = Object().Forward();
     for (const auto source : {bulletAudioSource, bulletAudioSource2}) AudioManager::Instance()->Register(source);

@@ -67,15 +67,16 @@ public:
     engine::RaycastHit hit;
     /// Set by a receiver that has dealt with it; ends its flight tests.
     bool isHited = false;
-    /// Falls by one for each soldier who falls as a ragdoll and each tank destroyed while it is the latest.
-    int hitcount = 0;
 
     static void Describe(engine::Fields<AsBullet>& fields);
 
     /// The one that started last.
     static Ref<AsBullet> Instance();
-    /// A death that it is credited with.
+    /// A death that the latest one to start is credited with, though it may be gone by then: a rifle round is, long
+    /// before the death it caused.
     static void CountKill();
+    /// Falls by one for each soldier who falls as a ragdoll and each tank destroyed since the latest one started.
+    static int hitcount();
 
     /// Flies on the way it faces, at that speed.
     void BulletVelocity(float speed);

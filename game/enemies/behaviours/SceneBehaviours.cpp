@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/AnimationController.h"
+#include "game/flow/utilities/ObjectPool.h"
 
 namespace game {
 namespace {
@@ -38,14 +39,22 @@ void AnimationStateBehaviour::OnStateUpdate(engine::Animator& animator, const en
     animator.SetFloat(stateFloatString, static_cast<float>(m_stateAnim), dampTime, Time::Delta());
 }
 
-void ParticleDestroyBehaviour::Start() {
+void ParticleDestroyBehaviour::OnEnable() {
     Invoke(kSecondsToSettle, [this] { StayOrFade(); });
+}
+
+void ParticleDestroyBehaviour::OnDisable() {
+    // Taken back early, it must not judge its next use by this one.
+    CancelInvoke();
 }
 
 void ParticleDestroyBehaviour::StayOrFade() {
     const engine::Ray down{Object().Position() + engine::kUp * kSurfaceDistance, -engine::kUp};
-    if (engine::Physics::Raycast(down, 2 * kSurfaceDistance)) return engine::Destroy(*this);
+    if (engine::Physics::Raycast(down, 2 * kSurfaceDistance)) return;
     if (const auto particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
+    // A pooled copy goes back to the pool, unless it is handed out again meanwhile.
+    const auto pool = ObjectPool::Instance();
+    if (pool && pool->Holds(Object())) return pool->Recycle(Object(), kSecondsToFade);
     engine::Destroy(Object(), kSecondsToFade);
 }
 

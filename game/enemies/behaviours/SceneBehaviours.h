@@ -24,9 +24,10 @@ private:
     int m_stateAnim = 0;
 };
 
-/// Lets an effect play on only if it lies on something.
+/// Lets an effect play on only if it lies on something. A pooled copy looks again on each use.
 class ParticleDestroyBehaviour : public engine::Component {
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void StayOrFade();
 };

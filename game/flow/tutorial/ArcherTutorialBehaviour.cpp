@@ -1,6 +1,8 @@
 #include "game/flow/tutorial/ArcherTutorialBehaviour.h"
 
 #include "engine/ui/graphics/Image.h"
+#include "game/combat/projectile/AsBullet.h"
+#include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/flow/GameManager.h"
@@ -12,6 +14,11 @@ constexpr float kSecondsToSearch = 3;
 
 bool IsCompleted() {
     return Managers::GameManager::Instance()->IsTutorialCompleted;
+}
+
+/// Once fired, a shot takes every hint away while it flies.
+bool IsShotInFlight() {
+    return bool(AsBullet::Instance());
 }
 
 bool IsReticleGreen() {
@@ -28,6 +35,11 @@ void ArcherTutorialBehaviour::Describe(engine::Fields<ArcherTutorialBehaviour>& 
     fields.Add("releaseAnimation", &ArcherTutorialBehaviour::releaseAnimation);
 }
 
+void ArcherTutorialBehaviour::Start() {
+    if (const auto guns = GunHandle::Instance())
+        guns->PlayerShootAction.Add(this, &ArcherTutorialBehaviour::Initialize);
+}
+
 void ArcherTutorialBehaviour::onStart() {
     if (IsCompleted()) return;
     CancelInvoke();
@@ -35,7 +47,7 @@ void ArcherTutorialBehaviour::onStart() {
 }
 
 void ArcherTutorialBehaviour::OnAim(bool onTarget) {
-    if (IsCompleted() || (onTarget && !IsReticleGreen())) {
+    if (IsCompleted() || IsShotInFlight() || (onTarget && !IsReticleGreen())) {
         Initialize();
     } else if (onTarget) {
         ShowOnly(releaseAnimation);

@@ -21,7 +21,7 @@ public:
 
     /// The avatar is in cover and may aim.
     void onStart();
-    /// Every frame of the aim, with whether the crosshair is on anything of interest.
+    /// Every frame of the aim, with whether the crosshair is on anything of interest. While a shot flies it only hides.
     void OnAim(bool onTarget);
     /// Hides every hint.
     void Initialize() override;
@@ -29,6 +29,7 @@ public:
 
 protected:
     void Awake() override { Latest<ArcherTutorialBehaviour>::Set(this); }
+    void Start() override;
 
 private:
     void OnHold();

@@ -74,6 +74,11 @@ void ObjectPool::DeleteDictionary() {
     for (const Ref<SceneObject> object : active) Recycle(object);
 }
 
+bool ObjectPool::Holds(Ref<SceneObject> object) const {
+    return std::ranges::any_of(
+        m_stocks, [&](const Stock& stock) { return std::ranges::count(stock.copies, object, &Copy::object) > 0; });
+}
+
 ObjectPool::Stock& ObjectPool::StockOf(const Template& source) {
     const auto stock = std::ranges::find(m_stocks, source, &Stock::source);
     return stock != m_stocks.end() ? *stock : m_stocks.emplace_back(Stock{.source = source});

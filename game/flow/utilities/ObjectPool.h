@@ -40,6 +40,8 @@ public:
     static engine::Routine Dispose(Ref<SceneObject> object, float seconds);
     /// Takes back every copy that is active in the scene.
     void DeleteDictionary();
+    /// Whether the object is one of its copies.
+    bool Holds(Ref<SceneObject> object) const;
 
 protected:
     void Awake() override;

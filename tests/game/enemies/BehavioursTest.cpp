@@ -8,6 +8,7 @@
 #include "game/enemies/behaviours/SceneBehaviours.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/Enemy.h"
+#include "game/flow/utilities/ObjectPool.h"
 #include "tests/game/enemies/BattleTest.h"
 
 #include <set>
@@ -86,6 +87,41 @@ TEST_F(BehavioursTest, OnlyAnEffectOnASurfacePlaysOn) {
     RunFor(6);
     EXPECT_FALSE(floating);
     EXPECT_TRUE(grounded->IsEmitting());
+}
+
+TEST_F(BehavioursTest, APooledEffectLooksWhereItLiesOnEveryUse) {
+    Build(kFloor);
+    Build(
+        R"({"components": {"ObjectPool": {"_pool": [{"Template": "Templates/Projectiles/BlastEmbers", "Size": 1}]}}})");
+    const Template embers = Template::Load("Templates/Projectiles/BlastEmbers");
+    Ref<SceneObject> first;
+    for (const float height : {0.5f, 0.5f, 3.0f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(height);
+        const Ref<SceneObject> copy =
+            game::ObjectPoolExtensions::Spawn(embers, engine::kUp * height, engine::kIdentity);
+        if (!first) first = copy;
+        ASSERT_EQ(copy, first) << "one copy serves every blast";
+        RunFor(0.5f);
+        EXPECT_EQ(copy->GetComponent<engine::ParticleSystem>()->IsEmitting(), height < 1);
+        game::ObjectPoolExtensions::Recycle(copy);
+    }
+
+    // Faded out in the air, a copy goes back to the pool, and not from under a later use.
+    const auto use = [&](float height) -> SceneObject& {
+        return game::ObjectPoolExtensions::Spawn(embers, engine::kUp * height, engine::kIdentity);
+    };
+    use(3);
+    RunFor(0.5f);
+    game::ObjectPoolExtensions::Recycle(first);
+    use(0.5f);
+    RunFor(7);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsActiveSelf());
+    game::ObjectPoolExtensions::Recycle(first);
+    use(3);
+    RunFor(7);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsActiveSelf());
 }
 
 TEST_F(BehavioursTest, AnAllyStartsInHisState) {

@@ -192,14 +192,14 @@ TEST_F(SoldiersTest, TheLatestRoundIsCreditedOnceWithEachSoldierWhoFallsAndEachT
 
     const Ref<DamageManager> first = Keeper(0);
     Kill(0);
-    EXPECT_EQ(rocket.hitcount, -1);
+    EXPECT_EQ(AsBullet::hitcount(), -1);
     first->Dead(0);
     tank.hp = 0;
     RunFrames(2);
     tank.Dead(0);
-    EXPECT_EQ(rocket.hitcount, -2);
+    EXPECT_EQ(AsBullet::hitcount(), -2);
     Kill(0);
-    EXPECT_EQ(rocket.hitcount, -3);
+    EXPECT_EQ(AsBullet::hitcount(), -3);
 }
 
 TEST_F(SoldiersTest, KnockingDownAnArmouredSoldierAlertsTheOthersFirstAndHeGetsUp) {
