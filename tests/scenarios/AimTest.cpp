@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/receivers/AsBulletHiter.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -79,6 +80,22 @@ protected:
     static std::optional<engine::RaycastHit> UnderReticle() {
         const engine::SceneObject& view = engine::Camera::Main()->Object();
         return engine::Physics::Raycast({view.Position(), view.Forward()}, 1000);
+    }
+
+    /// The soldier whose outline the middle of the view is on, when it meets none of his limbs: the brackets frame him
+    /// there, though nothing of him along the view's line could take a hit.
+    static Ref<game::EnemyAdvancedContoller> SoldierOutlinedOnly() {
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        if (!seen) return {};
+        const auto soldier = seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>();
+        if (!soldier || seen->collider->GetComponent<game::AsBulletHiter>()) return {};
+        const engine::SceneObject& view = engine::Camera::Main()->Object();
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({view.Position(), view.Forward()}, 1000)) {
+            const bool limb = hit.collider->GetComponent<game::AsBulletHiter>() &&
+                              hit.collider->GetComponentInParent<game::EnemyAdvancedContoller>() == soldier;
+            if (limb) return {};
+        }
+        return soldier;
     }
 
     /// Releases, follows the rocket to its end and returns where it first struck something.
@@ -155,6 +172,30 @@ TEST_F(AimTest, ARocketLetGoInMidSlideGoesWhereTheReticleWasAtThatMoment) {
         BringNearestEnemyIntoReticle();
         for (int step = 0; step < 3; ++step) SlideBy({12, -6});
         ExpectTheRocketWhereTheReticleIs();
+    }
+}
+
+// The brackets take a soldier by his outline, which stands wider than his limbs. A hand that edges the reticle off his
+// body a pixel at a time lets go while they are still green: that is a shot at him.
+TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
+    for (const int level : {3, 22}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        Ref<game::EnemyAdvancedContoller> soldier;
+        for (int step = 0; step < 40 && !soldier; ++step) {
+            SlideBy({1, 0});
+            Do("wait 0.15");
+            soldier = SoldierOutlinedOnly();
+        }
+        ASSERT_TRUE(soldier) << "the reticle never came to rest on the margin of an outline";
+        const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
+        EXPECT_EQ(reticle->crossHairFocus, game::AimReticle::CrossFocusState::Enemy) << "the brackets are not green";
+        const Ref<game::DamageManager> health = soldier->GetComponent<game::DamageManager>();
+        ASSERT_TRUE(health);
+
+        ReleaseAndFollowTheRocket();
+        EXPECT_TRUE(health->m_isDead) << "the soldier in the brackets lives";
     }
 }
 
