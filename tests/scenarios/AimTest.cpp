@@ -98,6 +98,26 @@ protected:
         return soldier;
     }
 
+    /// The soldier whose outline the reticle is on, when the brackets say so.
+    static Ref<game::EnemyAdvancedContoller> SoldierInTheBrackets() {
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
+        if (!seen || reticle->crossHairFocus != game::AimReticle::CrossFocusState::Enemy) return {};
+        return seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>();
+    }
+
+    /// Edges the reticle sideways off the middle of a soldier a pixel at a time, resting on each, until it is on the
+    /// margin of his outline.
+    Ref<game::EnemyAdvancedContoller> EdgeOntoAnOutlinesMargin() {
+        BringNearestEnemyIntoReticle();
+        for (int step = 0; step < 40; ++step) {
+            SlideBy({1, 0});
+            Do("wait 0.15");
+            if (const auto soldier = SoldierOutlinedOnly()) return soldier;
+        }
+        return {};
+    }
+
     /// Releases, follows the rocket to its end and returns where it first struck something.
     std::optional<Vec3> ReleaseAndFollowTheRocket() {
         Do("up");
@@ -175,22 +195,15 @@ TEST_F(AimTest, ARocketLetGoInMidSlideGoesWhereTheReticleWasAtThatMoment) {
     }
 }
 
-// The brackets take a soldier by his outline, which stands wider than his limbs. A hand that edges the reticle off his
-// body a pixel at a time lets go while they are still green: that is a shot at him.
+// The brackets take a soldier by his outline, which stands wider than his limbs. A release while they are green is a
+// shot at him, wherever on the outline the reticle is.
 TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
     for (const int level : {3, 22}) {
         SCOPED_TRACE(Format("level {0}", level));
         PlayFirstCover(level);
-        BringNearestEnemyIntoReticle();
-        Ref<game::EnemyAdvancedContoller> soldier;
-        for (int step = 0; step < 40 && !soldier; ++step) {
-            SlideBy({1, 0});
-            Do("wait 0.15");
-            soldier = SoldierOutlinedOnly();
-        }
+        const Ref<game::EnemyAdvancedContoller> soldier = EdgeOntoAnOutlinesMargin();
         ASSERT_TRUE(soldier) << "the reticle never came to rest on the margin of an outline";
-        const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
-        EXPECT_EQ(reticle->crossHairFocus, game::AimReticle::CrossFocusState::Enemy) << "the brackets are not green";
+        EXPECT_EQ(SoldierInTheBrackets(), soldier) << "the brackets are not green";
         const Ref<game::DamageManager> health = soldier->GetComponent<game::DamageManager>();
         ASSERT_TRUE(health);
 

@@ -294,7 +294,12 @@ void AsBullet::Strike(const RaycastHit& met, Vec3 direction) {
     if (const auto body = object.GetComponent<engine::Rigidbody>()) {
         body->AddForce(direction * static_cast<float>(HitForce) * Time::Delta());
     }
-    if (const auto receiver = object.GetComponent<AsBulletHiter>()) HandToReceiver(*receiver);
+    if (const auto taken = AsBulletHiter::Reaching(met, direction)) {
+        hit = *taken;
+        // A limb that takes the hit on its outline takes no second one from this projectile.
+        if (taken->collider != met.collider) m_hittedList.push_back(taken->collider);
+        HandToReceiver(*taken->collider->GetComponent<AsBulletHiter>());
+    }
     object.SendMessageUpwards(DamageMethodName, static_cast<float>(Damage));
     Object().SendMessageUpwards(DoHitMethodName);
 }

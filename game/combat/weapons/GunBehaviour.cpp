@@ -65,42 +65,9 @@ engine::Ray ViewRay() {
 /// only: past an arm that juts out of a soldier's outline, it misses the body that the view's line goes on into.
 engine::Ray LaunchLine(const SceneObject& muzzle) {
     const engine::Ray view = ViewRay();
-    const Vec3 aimed = GunBehaviour::ReticlePoint();
-    const float reach = glm::distance(view.origin, aimed);
+    const float aimed = glm::distance(view.origin, GunBehaviour::ReticlePoint());
     const float abreast = glm::dot(muzzle.Position() - view.origin, view.direction);
-    const Vec3 start = view.PointAt(std::clamp(abreast, 0.0f, std::max(0.0f, reach - kLaunchClearance)));
-    const Vec3 towards = engine::Normalized(aimed - start);
-    return {start, towards == Vec3(0) ? view.direction : towards};
-}
-
-/// A soldier's outline: what frames him for the reticle, while only his limbs take hits.
-bool IsOutline(const SceneObject& object) {
-    return FocusOn(object) == Focus::Enemy && !object.GetComponent<AsBulletHiter>();
-}
-
-bool IsWithin(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
-        if (at == &root) return true;
-    }
-    return false;
-}
-
-/// Where a shot at the soldier framed by that outline strikes him: the limb of his that the view goes on into, or,
-/// with the view on the outline's margin, the middle of his limb nearest the view's line.
-std::optional<Vec3> LimbFor(SceneObject& outline, engine::Ray view) {
-    const auto along = GunBehaviour::FirstReceiverAlong(view);
-    if (along && IsWithin(along->collider->Object(), outline)) return along->point;
-    const auto offTheView = [&view](Vec3 point) {
-        return glm::length(glm::cross(point - view.origin, view.direction));
-    };
-    std::optional<Vec3> nearest;
-    for (const Ref<AsBulletHiter> limb : outline.GetComponentsInChildren<AsBulletHiter>()) {
-        const auto body = limb->GetComponent<engine::Collider>();
-        if (!body || !body->IsActiveAndEnabled()) continue;
-        const Vec3 middle = body->WorldBounds().Center();
-        if (!nearest || offTheView(middle) < offTheView(*nearest)) nearest = middle;
-    }
-    return nearest;
+    return {view.PointAt(std::clamp(abreast, 0.0f, std::max(0.0f, aimed - kLaunchClearance))), view.direction};
 }
 
 void GiveTutorialRounds(GunBehaviour& gun) {
@@ -202,16 +169,13 @@ std::optional<engine::RaycastHit> GunBehaviour::InReticle() {
     return engine::Physics::Raycast(ViewRay(), kCrosshairRange, kCrosshairMask);
 }
 
-// The brackets take a soldier by his outline, so a shot with the reticle on it is for him. Anything else that carries
-// no hit receiver is passed through, and the shot is for the first receiver beyond it.
+// A shot passes through what takes no hit, so that it is the first receiver along the view that the shot is for. A
+// soldier's outline, on which the reticle frames him, takes the hit for him.
 Vec3 GunBehaviour::ReticlePoint() {
     const engine::Ray view = ViewRay();
-    const auto seen = InReticle();
-    if (seen && IsOutline(seen->collider->Object())) {
-        if (const auto limb = LimbFor(seen->collider->Object(), view)) return *limb;
-    }
     const auto hit = FirstReceiverAlong(view);
     if (hit) return hit->point;
+    const auto seen = InReticle();
     return seen ? seen->point : view.PointAt(kCrosshairRange);
 }
 
@@ -352,7 +316,7 @@ std::vector<Ref<EnemyAdvancedContoller>> GunBehaviour::HaltSoldiers() {
 
 std::optional<engine::RaycastHit> GunBehaviour::FirstReceiverAlong(engine::Ray ray) {
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, kShotRange)) {
-        if (hit.collider->GetComponent<AsBulletHiter>()) return hit;
+        if (const auto taken = AsBulletHiter::Reaching(hit, ray.direction)) return taken;
     }
     return std::nullopt;
 }
