@@ -6,7 +6,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/projectile/CombatKit.h"
 #include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -209,6 +212,33 @@ TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
 
         ReleaseAndFollowTheRocket();
         EXPECT_TRUE(health->m_isDead) << "the soldier in the brackets lives";
+    }
+}
+
+// The rocket flies the view's line, which runs beside the launcher and, on a cover where the view leans out, starts
+// ahead of it. What the player sees must still leave the launcher's mouth, and must never sit on the eye.
+TEST_F(AimTest, TheRocketIsSeenLeavingTheLauncherAndThenFliesItsLine) {
+    // a scoped rooftop aim, and two open ones
+    for (const int level : {3, 8, 22}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        Do("wait 0.35");
+        const Vec3 mouth = game::GunHandle::Instance()->SelectedGun().MuzzlePoint->Position();
+        Do("up");
+        const Ref<game::AsBullet> rocket = engine::FindOfType<game::AsBullet>();
+        ASSERT_TRUE(rocket && rocket->rotationObject) << "nothing was fired";
+        const auto shell = [&] { return rocket->rotationObject->Object().Position(); };
+        EXPECT_LT(glm::distance(shell(), mouth), 0.5f) << "the rocket is not drawn at the launcher as it goes";
+        bool onItsLine = false;
+        for (int frame = 0; frame < 96 && rocket && !rocket->hit.collider && !onItsLine; ++frame) {
+            const engine::SceneObject& eye = engine::Camera::Main()->Object();
+            ASSERT_GT(glm::distance(shell(), eye.Position()), 0.5f) << "the rocket fills the screen, frame " << frame;
+            onItsLine = glm::distance(shell(), rocket->Object().Position()) < 0.01f;
+            Do("wait 0.0208");
+        }
+        EXPECT_TRUE(onItsLine) << "the drawn rocket never joined the line it flies";
+        Do("wait 3");
     }
 }
 

@@ -170,6 +170,12 @@ void AsBullet::setDollyPath(int index) {
     dollyPath = cameraSmoothPaths.at(index == 0 ? Random::Range(0, kRandomDollyPaths) : index - 1);
 }
 
+std::vector<Ref<SceneObject>> AsBullet::DrawnParts() const {
+    std::vector<Ref<SceneObject>> parts{trailEffect, rocketTrail};
+    if (rotationObject) parts.emplace_back(&rotationObject->Object());
+    return parts;
+}
+
 void AsBullet::StickAt(Vec3 position) {
     m_body->SetKinematic(true);
     Object().SetPosition(position);

@@ -13,6 +13,7 @@
 #include "game/combat/avatar/FPSController.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/projectile/LaunchGlide.h"
 #include "game/combat/receivers/AsBulletHiter.h"
 #include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
@@ -36,6 +37,8 @@ constexpr int kFirstLevelWithFinishingShots = 2;
 constexpr float kCrosshairRange = 1000;
 /// A shot at something nearer than the muzzle starts this far short of it.
 constexpr float kLaunchClearance = 0.5f;
+/// How long a shot is seen to take from the launcher onto its line.
+constexpr float kGlideSeconds = 0.3f;
 constexpr engine::LayerMask kCrosshairMask{0x7FDFFFFF};
 constexpr int kEnemyLayer = 3;
 constexpr float kShotRange = 300;
@@ -267,6 +270,7 @@ AsBullet& GunBehaviour::Launch(const SceneObject& from, const Action& OnAmmoExpl
     const engine::Ray line = LaunchLine(from);
     AsBullet& bullet =
         *engine::Instantiate(AmmoTemplate, line.origin, engine::LookRotation(line.direction)).GetComponent<AsBullet>();
+    bullet.Object().AddComponent<LaunchGlide>().Begin(from.Position(), bullet.DrawnParts(), kGlideSeconds);
     bullet.OnAmmoExplode = OnAmmoExplode;
     CameraManager::Instance()->activeBullet = bullet;
     return bullet;
