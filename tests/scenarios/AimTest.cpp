@@ -6,6 +6,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/projectile/CombatKit.h"
+#include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/weapons/GunBehaviour.h"
+#include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
@@ -79,6 +83,42 @@ protected:
     static std::optional<engine::RaycastHit> UnderReticle() {
         const engine::SceneObject& view = engine::Camera::Main()->Object();
         return engine::Physics::Raycast({view.Position(), view.Forward()}, 1000);
+    }
+
+    /// The soldier whose outline the middle of the view is on, when it meets none of his limbs: the brackets frame him
+    /// there, though nothing of him along the view's line could take a hit.
+    static Ref<game::EnemyAdvancedContoller> SoldierOutlinedOnly() {
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        if (!seen) return {};
+        const auto soldier = seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>();
+        if (!soldier || seen->collider->GetComponent<game::AsBulletHiter>()) return {};
+        const engine::SceneObject& view = engine::Camera::Main()->Object();
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({view.Position(), view.Forward()}, 1000)) {
+            const bool limb = hit.collider->GetComponent<game::AsBulletHiter>() &&
+                              hit.collider->GetComponentInParent<game::EnemyAdvancedContoller>() == soldier;
+            if (limb) return {};
+        }
+        return soldier;
+    }
+
+    /// The soldier whose outline the reticle is on, when the brackets say so.
+    static Ref<game::EnemyAdvancedContoller> SoldierInTheBrackets() {
+        const std::optional<engine::RaycastHit> seen = UnderReticle();
+        const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
+        if (!seen || reticle->crossHairFocus != game::AimReticle::CrossFocusState::Enemy) return {};
+        return seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>();
+    }
+
+    /// Edges the reticle sideways off the middle of a soldier a pixel at a time, resting on each, until it is on the
+    /// margin of his outline.
+    Ref<game::EnemyAdvancedContoller> EdgeOntoAnOutlinesMargin() {
+        BringNearestEnemyIntoReticle();
+        for (int step = 0; step < 40; ++step) {
+            SlideBy({1, 0});
+            Do("wait 0.15");
+            if (const auto soldier = SoldierOutlinedOnly()) return soldier;
+        }
+        return {};
     }
 
     /// Releases, follows the rocket to its end and returns where it first struck something.
@@ -155,6 +195,50 @@ TEST_F(AimTest, ARocketLetGoInMidSlideGoesWhereTheReticleWasAtThatMoment) {
         BringNearestEnemyIntoReticle();
         for (int step = 0; step < 3; ++step) SlideBy({12, -6});
         ExpectTheRocketWhereTheReticleIs();
+    }
+}
+
+// The brackets take a soldier by his outline, which stands wider than his limbs. A release while they are green is a
+// shot at him, wherever on the outline the reticle is.
+TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
+    for (const int level : {3, 22}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        const Ref<game::EnemyAdvancedContoller> soldier = EdgeOntoAnOutlinesMargin();
+        ASSERT_TRUE(soldier) << "the reticle never came to rest on the margin of an outline";
+        EXPECT_EQ(SoldierInTheBrackets(), soldier) << "the brackets are not green";
+        const Ref<game::DamageManager> health = soldier->GetComponent<game::DamageManager>();
+        ASSERT_TRUE(health);
+
+        ReleaseAndFollowTheRocket();
+        EXPECT_TRUE(health->m_isDead) << "the soldier in the brackets lives";
+    }
+}
+
+// The rocket flies the view's line, which runs beside the launcher and, on a cover where the view leans out, starts
+// ahead of it. What the player sees must still leave the launcher's mouth, and must never sit on the eye.
+TEST_F(AimTest, TheRocketIsSeenLeavingTheLauncherAndThenFliesItsLine) {
+    // a scoped rooftop aim, and two open ones
+    for (const int level : {3, 8, 22}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        Do("wait 0.35");
+        const Vec3 mouth = game::GunHandle::Instance()->SelectedGun().MuzzlePoint->Position();
+        Do("up");
+        const Ref<game::AsBullet> rocket = engine::FindOfType<game::AsBullet>();
+        ASSERT_TRUE(rocket && rocket->rotationObject) << "nothing was fired";
+        const auto shell = [&] { return rocket->rotationObject->Object().Position(); };
+        EXPECT_LT(glm::distance(shell(), mouth), 0.5f) << "the rocket is not drawn at the launcher as it goes";
+        bool onItsLine = false;
+        for (int frame = 0; frame < 96 && rocket && !rocket->hit.collider && !onItsLine; ++frame) {
+            const engine::SceneObject& eye = engine::Camera::Main()->Object();
+            ASSERT_GT(glm::distance(shell(), eye.Position()), 0.5f) << "the rocket fills the screen, frame " << frame;
+            onItsLine = glm::distance(shell(), rocket->Object().Position()) < 0.01f;
+            Do("wait 0.0208");
+        }
+        EXPECT_TRUE(onItsLine) << "the drawn rocket never joined the line it flies";
+        Do("wait 3");
     }
 }
 

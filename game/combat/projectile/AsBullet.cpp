@@ -182,6 +182,12 @@ void AsBullet::setDollyPath(int index) {
     dollyPath = cameraSmoothPaths.at(index == 0 ? Random::Range(0, kRandomDollyPaths) : index - 1);
 }
 
+std::vector<Ref<SceneObject>> AsBullet::DrawnParts() const {
+    std::vector<Ref<SceneObject>> parts{trailEffect, rocketTrail};
+    if (rotationObject) parts.emplace_back(&rotationObject->Object());
+    return parts;
+}
+
 void AsBullet::StickAt(Vec3 position) {
     m_body->SetKinematic(true);
     Object().SetPosition(position);
@@ -306,7 +312,12 @@ void AsBullet::Strike(const RaycastHit& met, Vec3 direction) {
     if (const auto body = object.GetComponent<engine::Rigidbody>()) {
         body->AddForce(direction * static_cast<float>(HitForce) * Time::Delta());
     }
-    if (const auto receiver = object.GetComponent<AsBulletHiter>()) HandToReceiver(*receiver);
+    if (const auto taken = AsBulletHiter::Reaching(met, direction)) {
+        hit = *taken;
+        // A limb that takes the hit on its outline takes no second one from this projectile.
+        if (taken->collider != met.collider) m_hittedList.push_back(taken->collider);
+        HandToReceiver(*taken->collider->GetComponent<AsBulletHiter>());
+    }
     object.SendMessageUpwards(DamageMethodName, static_cast<float>(Damage));
     Object().SendMessageUpwards(DoHitMethodName);
 }

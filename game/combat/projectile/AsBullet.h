@@ -84,6 +84,8 @@ public:
     void setDollyPath(int index);
     /// Stops dead at that place.
     void StickAt(Vec3 position);
+    /// What shows the projectile in flight: its shell, its flame and its trail, each when it has one.
+    std::vector<Ref<SceneObject>> DrawnParts() const;
     /// Shakes the camera and, for a rocket, blasts once and is removed in the next frame. `explosiontype` indexes the
     /// explosion effects, and `showFXs` allows debris.
     void ExplosionArrowExplode(int explosiontype, bool showFXs);

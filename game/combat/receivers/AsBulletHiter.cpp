@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/enemies/cameras/CameraManager.h"
@@ -14,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr float kLifetimesShown = 3;
+/// The layer of enemies' outlines, which frame them for the reticle.
+constexpr int kEnemyLayer = 3;
 
 /// An effect that goes with the level at the latest.
 SceneObject& SpawnInLevel(const Template& effect, Vec3 position, Vec3 facing, float seconds) {
@@ -24,6 +28,27 @@ SceneObject& SpawnInLevel(const Template& effect, Vec3 position, Vec3 facing, fl
 }
 
 }  // namespace
+
+std::optional<engine::RaycastHit> AsBulletHiter::Reaching(const engine::RaycastHit& hit, Vec3 direction) {
+    SceneObject& object = hit.collider->Object();
+    if (object.GetComponent<AsBulletHiter>()) return hit;
+    if (object.Layer() != kEnemyLayer) return std::nullopt;
+    const float across = glm::length(hit.collider->WorldBounds().Size());
+    for (const engine::RaycastHit& inside : engine::Physics::RaycastAll({hit.point, direction}, across)) {
+        if (inside.collider->Object().IsUnder(object) && inside.collider->GetComponent<AsBulletHiter>()) return inside;
+    }
+    const auto away = [&hit](const engine::Collider& limb) {
+        return glm::distance(limb.WorldBounds().Center(), hit.point);
+    };
+    std::optional<engine::RaycastHit> taken;
+    for (const Ref<AsBulletHiter> receiver : object.GetComponentsInChildren<AsBulletHiter>()) {
+        const Ref<engine::Collider> limb = receiver->GetComponent<engine::Collider>();
+        if (!limb || !limb->IsActiveAndEnabled() || (taken && away(*limb) >= away(*taken->collider))) continue;
+        taken = hit;
+        taken->collider = limb;
+    }
+    return taken;
+}
 
 void AsBulletHiter::Describe(engine::Fields<AsBulletHiter>& fields) {
     fields.Add("ParticleHit", &AsBulletHiter::ParticleHit);

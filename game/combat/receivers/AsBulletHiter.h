@@ -34,6 +34,12 @@ public:
 
     static void Describe(engine::Fields<AsBulletHiter>& fields);
 
+    /// The hit, made going that way, as a receiver takes it: as it is on a collider whose object carries one. A
+    /// soldier's outline carries none but stands for him, as the reticle shows: the hit goes on to the limb of his that
+    /// it meets inside the outline or, passing between them, to his limb nearest the point met. Nothing takes a hit on
+    /// anything else.
+    static std::optional<engine::RaycastHit> Reaching(const engine::RaycastHit& hit, Vec3 direction);
+
     /// Called once for each collider of this object that a projectile meets. This form sticks the projectile and shows
     /// the effects.
     virtual void OnHit(const engine::RaycastHit& hit, AsBullet& bullet);

@@ -13,6 +13,7 @@
 #include "game/combat/avatar/FPSController.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
+#include "game/combat/projectile/LaunchGlide.h"
 #include "game/combat/receivers/AsBulletHiter.h"
 #include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
@@ -36,6 +37,8 @@ constexpr int kFirstLevelWithFinishingShots = 2;
 constexpr float kCrosshairRange = 1000;
 /// A shot at something nearer than the muzzle starts this far short of it.
 constexpr float kLaunchClearance = 0.5f;
+/// How long a shot is seen to take from the launcher onto its line.
+constexpr float kGlideSeconds = 0.3f;
 constexpr engine::LayerMask kCrosshairMask{0x7FDFFFFF};
 constexpr int kEnemyLayer = 3;
 constexpr float kShotRange = 300;
@@ -169,8 +172,8 @@ std::optional<engine::RaycastHit> GunBehaviour::InReticle() {
     return engine::Physics::Raycast(ViewRay(), kCrosshairRange, kCrosshairMask);
 }
 
-// A shot passes through what carries no hit receiver, as a soldier's outline, so that it is the first receiver along
-// the view that the shot is for.
+// A shot passes through what takes no hit, so that it is the first receiver along the view that the shot is for. A
+// soldier's outline, on which the reticle frames him, takes the hit for him.
 Vec3 GunBehaviour::ReticlePoint() {
     const engine::Ray view = ViewRay();
     const auto hit = FirstReceiverAlong(view);
@@ -267,6 +270,7 @@ AsBullet& GunBehaviour::Launch(const SceneObject& from, const Action& OnAmmoExpl
     const engine::Ray line = LaunchLine(from);
     AsBullet& bullet =
         *engine::Instantiate(AmmoTemplate, line.origin, engine::LookRotation(line.direction)).GetComponent<AsBullet>();
+    bullet.Object().AddComponent<LaunchGlide>().Begin(from.Position(), bullet.DrawnParts(), kGlideSeconds);
     bullet.OnAmmoExplode = OnAmmoExplode;
     CameraManager::Instance()->activeBullet = bullet;
     return bullet;
@@ -316,7 +320,7 @@ std::vector<Ref<EnemyAdvancedContoller>> GunBehaviour::HaltSoldiers() {
 
 std::optional<engine::RaycastHit> GunBehaviour::FirstReceiverAlong(engine::Ray ray) {
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, kShotRange)) {
-        if (hit.collider->GetComponent<AsBulletHiter>()) return hit;
+        if (const auto taken = AsBulletHiter::Reaching(hit, ray.direction)) return taken;
     }
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ public:
     static std::optional<engine::RaycastHit> InReticle();
     /// Where a shot fired now must go: what it would act upon there, or far along the view when that meets nothing.
     static Vec3 ReticlePoint();
-    /// The nearest collider along the ray that carries a hit receiver.
+    /// The nearest hit along the ray that a hit receiver takes, as it takes it.
     static std::optional<engine::RaycastHit> FirstReceiverAlong(engine::Ray ray);
 
     /// Returns whether a shot left the gun. `OnAmmoExplode` is called when its projectile is gone.
