@@ -34,7 +34,7 @@ constexpr float kHeadHeight = 1.6f;
 constexpr float kHitCameraDistance = 21;
 constexpr Vec3 kHitCameraOffset{5, 4.5f, 0};
 constexpr float kCameraRadius = 0.5f;
-/// The trigger that loses the level lies this far past the last cover, ahead of it, where a walk on would lead.
+/// The trigger that loses the level lies this far past the last cover, ahead of it, where a walk on leads.
 constexpr float kNearestEnd = 2;
 constexpr float kFarthestEnd = 5;
 /// A detonation kills every soldier this near, counted across the ground, at any lower height.
@@ -134,20 +134,31 @@ protected:
         }
     }
 
-    /// A walk on from the last cover meets the end of the line at once, and the avatar in that cover does not.
-    static void ExpectEndPast(const SceneObject& lastCover) {
+    /// The stopping cover that the level's last wave is fought from, if the path has any.
+    static const SceneObject* LastStop(std::span<SceneObject* const> waypoints) {
+        const auto stop = std::ranges::find_if(std::views::reverse(waypoints), [](const SceneObject* waypoint) {
+            return waypoint->GetComponent<game::Cover>()->CoverStop;
+        });
+        return stop == std::views::reverse(waypoints).end() ? nullptr : *stop;
+    }
+
+    /// A walk on from the last cover goes on to a last passing waypoint inside the end of the line, met at once, and
+    /// the avatar in that cover does not stand in it.
+    static void ExpectEndPast(const SceneObject& lastCover, const SceneObject& pathEnd) {
+        ASSERT_NE(&pathEnd, &lastCover) << "the path ends in its last cover, where a walk on stands still";
+        EXPECT_FALSE(pathEnd.GetComponent<game::Cover>()->CoverStop) << pathEnd.Path() << " stops the avatar";
         const auto ends = Level().GetComponentsInChildren<Controller::EndOfLine>();
         ASSERT_EQ(ends.size(), 1u) << "the path has no end, or more than one";
         const auto trigger = ends.front()->GetComponent<engine::Collider>();
         ASSERT_TRUE(trigger && trigger->IsTrigger()) << ends.front()->Object().Path() << " is no trigger";
         const engine::Bounds bounds = trigger->WorldBounds();
+        EXPECT_TRUE(bounds.Contains(pathEnd.Position() + Vec3(0, 1, 0))) << "the walk on ends beside the end";
         Vec3 ahead = bounds.Center() - lastCover.Position();
         ahead.y = 0;
         EXPECT_GE(glm::length(ahead), kNearestEnd);
         EXPECT_LE(glm::length(ahead), kFarthestEnd);
         EXPECT_GT(glm::dot(glm::normalize(ahead), lastCover.Forward()), 0.9f) << "the end is not ahead of the cover";
         const Vec3 feet = lastCover.Position();
-        EXPECT_TRUE(bounds.Contains(feet + ahead + Vec3(0, 1, 0))) << "a walk on passes beside the end";
         EXPECT_FALSE(Overlap(bounds, engine::Bounds::Around(feet + Vec3(0, kStandingAvatar.y / 2, 0), kStandingAvatar)))
             << "the avatar in the last cover stands in the end";
     }
@@ -191,11 +202,14 @@ TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndN
         SCOPED_TRACE(name);
         m_options.settings.assets.overrides = overrides;
         PlayLevel(name);
-        const auto path = Level().GetComponentInChildren<game::WPBehaviour>();
-        ExpectClearWalk(path->Object().Children());
-        ExpectClearCoverViews(path->Object().Children());
-        ExpectClearHitCameras(*path->Object().Children().back());
-        ExpectEndPast(*path->Object().Children().back());
+        const std::span<SceneObject* const> waypoints =
+            Level().GetComponentInChildren<game::WPBehaviour>()->Object().Children();
+        ExpectClearWalk(waypoints);
+        ExpectClearCoverViews(waypoints);
+        const SceneObject* lastCover = LastStop(waypoints);
+        ASSERT_TRUE(lastCover) << "the path has no stopping cover";
+        ExpectClearHitCameras(*lastCover);
+        ExpectEndPast(*lastCover, *waypoints.back());
         if (index >= kGentleLevels) ExpectNoExplosiveSettlesAWave();
     }
 }

@@ -14,6 +14,7 @@
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
 #include "game/enemies/waves/EnemySpawner.h"
+#include "game/flow/levels/EndOfLine.h"
 #include "game/flow/levels/EnemyController.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "tools/check/Rules.h"
@@ -32,6 +33,8 @@ constexpr size_t kMostWaves = 4;
 /// Where the avatar's eye is above a cover, and the height on a soldier that a shot is aimed at.
 constexpr float kEyeHeight = 1.6f;
 constexpr float kAimHeight = 1;
+/// The height of the avatar's waist above the waypoint he walks to.
+constexpr float kWaistHeight = 1;
 /// How finely a line of fire is followed.
 constexpr float kBlockStep = 0.25f;
 
@@ -90,6 +93,28 @@ void CheckPath(SceneObject& path, int coversNeeded, Report& report) {
     }
     report.Require(stops == coversNeeded,
                    Format("has {0} stopping covers, but its waves need {1}", stops, coversNeeded));
+}
+
+/// Whether a point lies in a box, as the box stands before anything moves.
+bool Holds(const engine::BoxCollider& box, Vec3 point) {
+    const Vec3 local = box.Object().InverseTransformPoint(point) - box.Center();
+    return glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f));
+}
+
+/// Waves that outnumber the covers send the avatar on from the last of them: that walk must end in the trigger that
+/// loses the level, as the mover stops at the path's last waypoint.
+void CheckPathEnd(SceneObject& path, SceneObject& level, Report& report) {
+    const auto ends = AllUnder<Controller::EndOfLine>(level);
+    if (!report.Require(ends.size() == 1, "needs one EndOfLine, at the end of the path") || path.Children().empty())
+        return;
+    const auto trigger = ends.front()->GetComponent<engine::BoxCollider>();
+    if (!report.Require(trigger && trigger->IsTrigger(), ends.front()->Object(), "needs a trigger box")) return;
+    const SceneObject& end = *path.Children().back();
+    const auto cover = end.GetComponent<Cover>();
+    report.Require(cover && !cover->CoverStop, end,
+                   "ends the path, so it must be a passing cover, where a walk on from the last stop goes");
+    report.Require(Holds(*trigger, end.Position() + Vec3(0, kWaistHeight, 0)), end,
+                   "ends the path outside the EndOfLine, so a walk on from the last stop would never end");
 }
 
 /// The stopping cover that each wave is fought from, in the order of the waves: a hostage's wave keeps the avatar for
@@ -213,6 +238,7 @@ void CheckLevel(SceneObject& level, Report& report) {
                    "needs Level or BonusLevel on its root");
     if (report.Require(waves.size() == 1 && paths.size() == 1, "needs one EnemyController and one path")) {
         CheckPath(paths.front()->Object(), CheckWaves(*waves.front(), report), report);
+        CheckPathEnd(paths.front()->Object(), level, report);
         CheckLinesOfFire(*waves.front(), paths.front()->Object(), level, report);
     }
     for (const auto collider : AllUnder<Collider>(level)) CheckCollider(*collider, report);

@@ -7,10 +7,18 @@
 
 namespace Controller {
 
+bool EndOfLine::IsAvatar(const engine::Collider& collider) {
+    return static_cast<bool>(collider.GetComponentInParent<game::PlayerController>());
+}
+
 void EndOfLine::OnTriggerEnter(engine::Collider& other) {
-    if (!other.GetComponentInParent<game::PlayerController>()) return;
+    if (!IsAvatar(other) || m_avatarCollidersInside++ > 0) return;
     const std::string text = game::LocalizationManager::GetLocalizationString("End Of Line");
     Managers::GameManager::Instance()->FailLevel(Managers::FailReason::End_Of_Line, text);
+}
+
+void EndOfLine::OnTriggerExit(engine::Collider& other) {
+    if (IsAvatar(other) && m_avatarCollidersInside > 0) --m_avatarCollidersInside;
 }
 
 }  // namespace Controller

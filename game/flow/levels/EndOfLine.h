@@ -10,6 +10,13 @@ namespace Controller {
 class EndOfLine : public engine::Component, public engine::ContactListener {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    static bool IsAvatar(const engine::Collider& collider);
+
+    /// The avatar's limbs enter one by one as he walks in; he has entered when the first of them does.
+    int m_avatarCollidersInside = 0;
 };
 
 }  // namespace Controller

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Two waves on open dunes: the second stands behind a crest of the region's ground, which no area levels.
+/// Two waves on open dunes: the second stands behind a crest of the region's ground, which no area levels. A walk on
+/// from the last cover ends in the trigger that loses the level.
 constexpr std::string_view kUnlevelled = R"({
   "template": "Templates/Regions/Dunes",
   "components": {"EnemyController": {"enemyPosList": ["Wave1", "Wave2"]}},
@@ -19,7 +20,10 @@ constexpr std::string_view kUnlevelled = R"({
     {"template": "Templates/Covers/Path", "children": [
       {"template": "Templates/Covers/Pass"},
       {"template": "Templates/Covers/Stand", "position": [0, 0, 10]},
-      {"template": "Templates/Covers/Crouch", "position": [2, 0, 30]}
+      {"template": "Templates/Covers/Crouch", "position": [2, 0, 30]},
+      {"name": "End", "template": "Templates/Covers/Pass", "position": [2, 0, 33], "children": [
+        {"template": "Templates/Covers/EndOfLine"}
+      ]}
     ]},
     {"name": "Wave1", "position": [0, 0, 45], "children": [{"template": "Templates/Spawners/Rifleman"}]},
     {"name": "Wave2", "position": [2, 0, 70], "children": [{"template": "Templates/Spawners/Rifleman"}]}
@@ -58,6 +62,29 @@ TEST_F(LevelRulesTest, ASoldierBehindAScatteredRockIsReported) {
 TEST_F(LevelRulesTest, AFieldLevelledFromTheCoversToTheWavesHasNoFault) {
     EXPECT_THAT(FaultsOf(R"({"Ground": {"components": {"Terrain": {"areas": [{"at": [0, 40], "size": [40, 90]}]}}}})"),
                 IsEmpty());
+}
+
+/// What a walk on from the last cover would meet at the end of the path, and what the check says of it.
+struct PathEnd {
+    const char* layout;
+    const char* fault;
+};
+
+TEST_F(LevelRulesTest, APathWhoseWalkOnFromTheLastCoverDoesNotEndInTheTriggerIsReported) {
+    constexpr std::array kEnds{
+        PathEnd{R"({"End": {"components": {"Cover": {"CoverStop": true}}}})",
+                "Dunes/Path/End ends the path, so it must be a passing cover"},
+        PathEnd{R"({"EndOfLine": {"position": [0, 0, 4]}})", "Dunes/Path/End ends the path outside the EndOfLine"},
+        PathEnd{R"({"EndOfLine": {"components": {"EndOfLine": null}}})", "needs one EndOfLine, at the end of the path"},
+        PathEnd{R"({"EndOfLine": {"components": {"BoxCollider": {"isTrigger": false}}}})",
+                "Dunes/Path/End/EndOfLine needs a trigger box"},
+    };
+    const char* levelled = R"("Ground": {"components": {"Terrain": {"areas": [{"at": [0, 40], "size": [40, 90]}]}}})";
+    for (const PathEnd& end : kEnds) {
+        SCOPED_TRACE(end.layout);
+        const std::string layout = std::string(end.layout).insert(1, std::string(levelled) + ", ");
+        EXPECT_THAT(FaultsOf(layout), Contains(HasSubstr(end.fault)));
+    }
 }
 
 }  // namespace
