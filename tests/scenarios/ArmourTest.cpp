@@ -38,9 +38,8 @@ protected:
         ASSERT_EQ(State("wavesLeft"), kWavesFromTheCaptives);
         Do("until player=Idle 20");
         Do("weapon Sniper");
-        ASSERT_TRUE(
-            m_driver->RunUntil([this] { return ArmouredGuard() && ArmouredGuard()->_enemyState == Firing; }, 10))
-            << "the captives' guards should be awake and firing";
+        const auto firing = [] { return ArmouredGuard() && ArmouredGuard()->_enemyState == game::EnemyStates::OnFire; };
+        ASSERT_TRUE(m_driver->RunUntil(firing, 10)) << "the captives' guards should be awake and firing";
     }
 
     static Ref<EnemyAdvancedContoller> ArmouredGuard() {
@@ -104,8 +103,6 @@ protected:
         EXPECT_TRUE(health->m_isDead);
         EXPECT_EQ(State("errors"), 0);
     }
-
-    static constexpr game::EnemyStates Firing = game::EnemyStates::OnFire;
 };
 
 TEST_F(ArmourTest, AnAwakeGuardLosesHisArmourToTheFirstRoundAndFallsToTheSecond) {
