@@ -54,6 +54,8 @@ protected:
 
     static constexpr std::string_view kLoneRifleman =
         R"({"name": "Wave1", "template": "Templates/Spawners/Rifleman", "position": [0, 0, 45]})";
+    static constexpr std::string_view kLoneArmoured =
+        R"({"name": "Wave1", "template": "Templates/Spawners/Armored", "position": [0, 0, 45]})";
     static constexpr std::string_view kTwoFarApart = R"({"name": "Wave1", "position": [0, 0, 50], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [-10, 0, 0]},
         {"template": "Templates/Spawners/Rifleman", "position": [10, 0, 0]}]})";
@@ -358,7 +360,7 @@ TEST_F(CombatTest, AFinishingRocketMakesTheLastSoldiersJumpTogether) {
 }
 
 TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {
-    PlayWaves(R"({"name": "Wave1", "template": "Templates/Spawners/Armored", "position": [0, 0, 45]})");
+    PlayWaves(kLoneArmoured);
     Do("weapon Sniper");
     Shoot("enemy");
     Do("wait 4");
@@ -366,6 +368,38 @@ TEST_F(CombatTest, ArmourTakesOneRoundAndTheRifleStaysReady) {
     Shoot("enemy");
     Do("until screens=Victory");
     EXPECT_EQ(Rounds("Sniper"), 8);
+}
+
+TEST_F(CombatTest, ARocketKillsAnArmouredSoldierAwakeOrAsleep) {
+    for (const bool awake : {false, true}) {
+        SCOPED_TRACE(awake ? "awake" : "asleep");
+        PlayWaves(kLoneArmoured);
+        if (awake) {
+            FireAtTheSky();
+            Do("until camera=PlayerCover 8");
+            const auto soldier = game::EnemyManager::Instance()->SoldiersOnFoot().at(0);
+            ASSERT_EQ(soldier->_enemyState, game::EnemyStates::OnFire);
+        }
+        Shoot("enemy");
+        Do("until screens=Victory 10");
+    }
+}
+
+TEST_F(CombatTest, ARoundGoesOnThroughOneSoldierToTheNextButNotThroughArmour) {
+    struct Line {
+        const char* front;
+        int left;
+    };
+    for (const Line line : {Line{"Rifleman", 0}, Line{"Armored", 2}}) {
+        SCOPED_TRACE(Format("{0} in front", line.front));
+        PlayWaves(Format(R"({{"name": "Wave1", "position": [0, 0, 45], "children": [
+            {{"template": "Templates/Spawners/{0}"}},
+            {{"template": "Templates/Spawners/Rifleman", "position": [0, 0, 3]}}]}})",
+                         line.front));
+        Do("weapon Sniper");
+        Shoot("enemy");
+        EXPECT_EQ(CountTargets("enemy"), line.left);
+    }
 }
 
 TEST_F(CombatTest, AQuickTapOpensTheAimButDoesNotFireAndADragTurnsItDirectly) {

@@ -196,6 +196,11 @@ void AsBullet::StickAt(Vec3 position) {
     if (const auto collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
 }
 
+void AsBullet::Stop() {
+    m_stopped = true;
+    engine::Destroy(*this);
+}
+
 void AsBullet::ExplosionArrowExplode(int explosiontype, bool showFXs) {
     if (m_exploded) return;
     Blast::ShakeView();
@@ -275,6 +280,8 @@ bool AsBullet::RayShoot(engine::Ray ray, float length) {
     DrawRay(ray, length);
     bool accepted = false;
     for (const RaycastHit& met : Physics::RaycastAll(ray, length, kIgnoreWalkThru)) {
+        // What lies behind the armour is not reached.
+        if (m_stopped) break;
         if (!Accepts(met)) continue;
         Strike(met, ray.direction);
         accepted = true;

@@ -86,6 +86,8 @@ public:
     void StickAt(Vec3 position);
     /// What shows the projectile in flight: its shell, its flame and its trail, each when it has one.
     std::vector<Ref<SceneObject>> DrawnParts() const;
+    /// Armour has caught it: it strikes nothing more on its way, and this component goes at the end of the frame.
+    void Stop();
     /// Shakes the camera and, for a rocket, blasts once and is removed in the next frame. `explosiontype` indexes the
     /// explosion effects, and `showFXs` allows debris.
     void ExplosionArrowExplode(int explosiontype, bool showFXs);
@@ -130,6 +132,7 @@ private:
     float m_timeCount = 0;
     bool m_bazookaHitted = false;
     bool m_exploded = false;
+    bool m_stopped = false;
     bool m_givenUp = false;
     bool m_goesWithLevel = false;
 };

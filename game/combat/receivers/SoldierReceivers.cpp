@@ -59,7 +59,7 @@ bool SoldierReceiver::IsArmoredSoldier() const {
 
 void SoldierReceiver::LoseArmor(std::vector<Ref<SceneObject>>& pieces, Ref<SceneObject> struckPart,
                                 const engine::RaycastHit& hit, AsBullet& bullet) {
-    engine::Destroy(bullet);
+    bullet.Stop();
     ArrowHit(hit, bullet, pieces.empty() ? nullptr : pieces.front());
     if (struckPart) damageManage->doHitReaction(*struckPart, PushOf(bullet));
     for (const Ref<SceneObject> piece : std::exchange(pieces, {})) {
