@@ -215,6 +215,63 @@ TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
     }
 }
 
+/// Whether the brackets are in the enemy colour, as the player sees them.
+bool BracketsShowAnEnemy() {
+    const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
+    return reticle->TRight->GetColor() == game::AimReticle::kTargetColor &&
+           reticle->crossHairFocus == game::AimReticle::CrossFocusState::Enemy;
+}
+
+/// What part of a soldier the middle of the view meets first, if it meets one.
+Ref<game::EnemyAdvancedContoller> SoldierUnderReticle() {
+    const engine::SceneObject& view = engine::Camera::Main()->Object();
+    const std::optional<engine::RaycastHit> seen = engine::Physics::Raycast({view.Position(), view.Forward()}, 1000);
+    return seen ? seen->collider->GetComponentInParent<game::EnemyAdvancedContoller>() : nullptr;
+}
+
+// A hand passes the reticle across a soldier in rows a few pixels apart, a pixel at a time and resting only briefly:
+// over his head, his weapon, his arms, his body, his legs and the margins of his outline, and off him. Wherever it
+// rests, the brackets must tell whether a release there strikes him. The release is made at the first rest where they
+// seem to disagree with what the reticle is on (white on some part of him, green beside him), and when there is none,
+// at a green rest on him.
+TEST_F(AimTest, TheBracketsTurnToTheEnemyColourExactlyWhereTheShotStrikesTheSoldier) {
+    constexpr int kHalfWidth = 14;
+    constexpr int kRows = 9;
+    constexpr int kRowApart = 6;
+    for (const int level : {2, 3, 5, 6, 8, 14, 22}) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        const Vec2 start = m_finger - Vec2(kHalfWidth, kRows / 2 * kRowApart);
+
+        Ref<game::EnemyAdvancedContoller> framed;
+        bool doubtful = false;
+        for (int row = 0; row < kRows && !doubtful; ++row) {
+            SlideBy(start + Vec2(0, row * kRowApart) - m_finger);
+            for (int step = 0; step <= 2 * kHalfWidth && !doubtful; ++step) {
+                SlideBy({step == 0 ? 0 : 1, 0});
+                Do("wait 0.05");
+                const auto soldier = SoldierUnderReticle();
+                doubtful = bool(soldier) != BracketsShowAnEnemy() && (soldier || framed);
+                if (soldier) framed = soldier;
+            }
+        }
+        if (!doubtful) {
+            BringNearestEnemyIntoReticle();
+            Do("wait 0.15");
+            framed = SoldierUnderReticle();
+        }
+        ASSERT_TRUE(framed) << "the sweep never rested on a soldier";
+        const bool green = BracketsShowAnEnemy();
+        const std::string part = UnderReticle() ? UnderReticle()->collider->Object().Name() : "sky";
+        const Ref<game::DamageManager> health = framed->GetComponent<game::DamageManager>();
+        ASSERT_TRUE(health);
+
+        ReleaseAndFollowTheRocket();
+        EXPECT_EQ(health->m_isDead, green) << (green ? "green brackets on " : "white brackets on ") << part;
+    }
+}
+
 // The rocket flies the view's line, which runs beside the launcher and, on a cover where the view leans out, starts
 // ahead of it. What the player sees must still leave the launcher's mouth, and must never sit on the eye.
 TEST_F(AimTest, TheRocketIsSeenLeavingTheLauncherAndThenFliesItsLine) {

@@ -73,6 +73,20 @@ engine::Ray LaunchLine(const SceneObject& muzzle) {
     return {view.PointAt(std::clamp(abreast, 0.0f, std::max(0.0f, aimed - kLaunchClearance))), view.direction};
 }
 
+bool IsEnemy(const engine::Collider& receiver) {
+    return FocusOn(receiver.Object()) == Focus::Enemy || receiver.GetComponentInParent<EnemyAdvancedContoller>();
+}
+
+// The brackets show an enemy exactly when a release would strike one: by the receiver that the shot is for, whatever
+// part of him, his weapon or his outline the view meets first. Anything else they show by what the view meets.
+std::optional<Focus> FocusAlongView() {
+    const auto struck = GunBehaviour::FirstReceiverAlong(ViewRay());
+    if (struck && IsEnemy(*struck->collider)) return Focus::Enemy;
+    const auto seen = GunBehaviour::InReticle();
+    const std::optional<Focus> focus = seen ? FocusOn(seen->collider->Object()) : std::nullopt;
+    return focus == Focus::Enemy ? std::nullopt : focus;
+}
+
 void GiveTutorialRounds(GunBehaviour& gun) {
     if (GameManager::Instance()->IsTutorialLevel())
         gun.Clip = PlayerController::Instance()->gunClipControl = kTutorialRounds;
@@ -183,9 +197,8 @@ Vec3 GunBehaviour::ReticlePoint() {
 }
 
 bool GunBehaviour::CrosshairTarget() {
-    const auto hit = InReticle();
     const Ref<AimReticle> reticle = CameraManager::Instance()->aimReticle;
-    const std::optional<Focus> focus = hit && reticle ? FocusOn(hit->collider->Object()) : std::nullopt;
+    const std::optional<Focus> focus = reticle ? FocusAlongView() : std::nullopt;
     if (focus) reticle->crossHairFocus = *focus;
     return focus.has_value();
 }

@@ -4,6 +4,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/TargetGroup.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/weapons/GunBehaviour.h"
@@ -89,19 +90,23 @@ void CameraManager::Describe(engine::Fields<CameraManager>& fields) {
 }
 
 void CameraManager::Awake() {
+    // Once the cameras have moved, so that the reticle tells of the picture it is drawn over.
+    engine::FrameLoop::At(engine::Phase::Effects).Add(this, &CameraManager::ShowAim);
     if (!brain) return;
     brain->BlendEnded().Add(this, [this](Ref<engine::VirtualCamera> reached, Ref<engine::VirtualCamera>) {
         if (reached == activeCamera) Closed();
     });
 }
 
+void CameraManager::ShowAim() {
+    if (!IsShown(GameState::PlayerFPS)) return;
+    const bool onTarget = GunBehaviour::CrosshairTarget();
+    if (aimReticle) aimReticle->CrossHairControl(onTarget);
+    if (const auto tutorial = RunningTutorial()) tutorial->OnAim(onTarget);
+}
+
 void CameraManager::Update() {
     const auto tutorial = RunningTutorial();
-    if (IsShown(GameState::PlayerFPS)) {
-        const bool onTarget = GunBehaviour::CrosshairTarget();
-        if (aimReticle) aimReticle->CrossHairControl(onTarget);
-        if (tutorial) tutorial->OnAim(onTarget);
-    }
     // Only the finishing shot's camera hides the hints.
     if (tutorial && !tutorial->allClosed && IsShown(GameState::BulletFollow1)) tutorial->Initialize();
     if (IsStuckOnCinematic()) SetGameState(GameState::PlayerCover);

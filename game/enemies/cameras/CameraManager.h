@@ -129,6 +129,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// Tells the reticle and the tutorial what the view is on.
+    void ShowAim();
 
     void ProcessNextAction();
     engine::Routine ActivateCameraWithDelay(Request request);
