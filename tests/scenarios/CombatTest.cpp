@@ -52,6 +52,23 @@ protected:
         EXPECT_EQ(State("level"), 4);
     }
 
+    struct Point {
+        int x = 0, y = 0;
+    };
+
+    /// The centre of a button that `state` lists, waiting a while for it to show.
+    Point ButtonAt(std::string_view name) {
+        for (int frame = 0; frame < 240; ++frame) {
+            const Value buttons = State("buttons");
+            for (const Value& each : buttons.AsList()) {
+                if (each["name"].ToString() == name) return {each["x"].AsInt(), each["y"].AsInt()};
+            }
+            Do("wait 0.02");
+        }
+        ADD_FAILURE() << name << " never showed";
+        return {};
+    }
+
     static constexpr std::string_view kLoneRifleman =
         R"({"name": "Wave1", "template": "Templates/Spawners/Rifleman", "position": [0, 0, 45]})";
     static constexpr std::string_view kLoneArmoured =
@@ -128,6 +145,39 @@ TEST_F(CombatTest, AShotThatCannotWinLeavesTheEnemyFiring) {
     Do("weapon Sniper");
     FireAtTheSky();
     ExpectDefeat("You were shot down!", 120);
+}
+
+TEST_F(CombatTest, AFingerHeldAsTheAvatarFallsChoosesNothingOnTheDefeatScreen) {
+    // The press begins in the fight or as the avatar falls; it ends away from every button, on the offer, or on
+    // the retry once that has shown.
+    const struct {
+        const char* where;
+        bool pressWhileFalling;
+        const char* button;
+        float before;
+    } cases[] = {{"held from the fight, up away from the buttons", false, nullptr, 0.5f},
+                 {"held from the fight, up on the continue offer", false, "Defeat/continueAdButton", 0.5f},
+                 {"held from the fight, up on the retry button", false, "Defeat/retryButton", 2.5f},
+                 {"pressed in the fall, up away from the buttons", true, nullptr, 0.5f},
+                 {"pressed in the fall, up on the continue offer", true, "Defeat/continueAdButton", 0.5f},
+                 {"pressed in the fall, up on the retry button", true, "Defeat/retryButton", 2.5f}};
+    for (const auto& release : cases) {
+        SCOPED_TRACE(release.where);
+        PlayWaves(kTwoFarApart);
+        Shoot("enemy");
+        if (release.pressWhileFalling) Do("until camera=PlayerDie 120");
+        Do("down 60 900");
+        Do("until screens=Defeat 120");
+        Do(Format("wait {0}", release.before));
+        if (release.button) {
+            const Point button = ButtonAt(release.button);
+            Do(Format("move {0} {1}", button.x, button.y));
+        }
+        Do("up");
+        Do("wait 3");
+        EXPECT_THAT(Listed("screens"), Contains("Defeat")) << "the player has not chosen yet";
+        EXPECT_EQ(Rounds("Rocket"), 7) << "the level has not restarted";
+    }
 }
 
 TEST_F(CombatTest, EitherWeaponOnAHostageLosesTheLevel) {

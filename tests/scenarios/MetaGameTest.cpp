@@ -161,6 +161,23 @@ TEST_F(MetaGameTest, TooFewCoinsBuyNothing) {
     EXPECT_NE(Pref("SelectedArmor").AsString(), "qp-Armor-Nomad");
 }
 
+TEST_F(MetaGameTest, TheShopReopensWithTheStoreCharacterInTheLockedSkinItShows) {
+    LaunchAt(2);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Nomad");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    ASSERT_THAT(Listed("texts"), Contains("Level 3"));
+    ASSERT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get()));
+    Tap("Shop/topCloseButton");
+    Do("until screens=StartMenu");
+
+    Tap("StartMenu/shopButton");
+    Do("wait 1");
+    EXPECT_THAT(Listed("texts"), testing::AllOf(Contains("Nomad"), Contains("Level 3")));
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the preview shows what the title shows";
+}
+
 TEST_F(MetaGameTest, FiveStarsGoOnToTheStoreReviewAndAreRemembered) {
     LaunchRich(2);
     Models::PlayerData::RatedUs.Set(false);
@@ -1041,6 +1058,8 @@ TEST_F(MetaGameTest, TheShopReopensWhereItWasLeftAndClosingTakesTheTryOnOff) {
               Shop().View().armorCategoryButton->selectedSprite);
     EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, "qp-Armor-Nomad");
     EXPECT_THAT(Listed("texts"), Contains("Nomad"));
+    EXPECT_TRUE(Wears("qp-Armor-Nomad", Views::StoreScene::Instance()->armorSkin.Get()))
+        << "the store character wears again what the reopened shop shows";
     EXPECT_EQ(Coins(), 1000);
 }
 

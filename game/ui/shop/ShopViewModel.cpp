@@ -120,6 +120,7 @@ void ShopViewModel::Bind() {
     ShopModel::ArrangeStoreCam(true, false, false, false);
     if (playerCameras) playerCameras->SetActive(false);
     DressStoreCharacter();
+    TryOnFocusedEntry();
 }
 
 void ShopViewModel::Unbind() {
@@ -406,6 +407,13 @@ void ShopViewModel::DressStoreCharacter() {
     game::Dress(view.playerWeaponSkin, game::GetSelectedBow());
     game::Dress(view.playerArmorSkin, game::GetSelectedArmor());
     game::Dress(view.playerRocketSkin, game::GetSelectedArrow());
+}
+
+// The shop reopens on the entry last shown; one not owned is worn by the store character, as its cell and title say.
+void ShopViewModel::TryOnFocusedEntry() {
+    if (Model().IsUnlocked()) return;
+    if (const ShopManager::Entry entry = Shop().Find(Model().CurrentState.Value().selectedItemId))
+        TryOnStoreCharacter(*entry);
 }
 
 void ShopViewModel::ActivateSelectedArrow(const std::string& itemid) {

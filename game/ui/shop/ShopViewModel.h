@@ -53,6 +53,7 @@ private:
     void ShowLauncherStats(const Models::WeaponItem& item);
     void TryOnStoreCharacter(const Models::ShopItemModel& entry);
     void DressStoreCharacter();
+    void TryOnFocusedEntry();
     void ShowPanels(bool stability, bool damage, bool ammo, bool name, bool armorName);
     /// Beside the video button when it shows, in the middle when it stands alone.
     void PlaceBuyButton();
