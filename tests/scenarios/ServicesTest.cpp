@@ -53,6 +53,27 @@ TEST_F(ServicesTest, AFirstLaunchInTheEeaAsksAndTheAnswerOutlastsAnOfflineRelaun
     EXPECT_EQ(adNetwork[0]["UserConsent"], engine::Value("0"));
 }
 
+TEST_F(ServicesTest, ARefusalOutlastsTheYesThatAnEarlierBuildKeptForIt) {
+    Set(R"(StandIns.region="EuropeEconomicArea")");
+    LaunchToSplash();
+    Do("until screens=Consent 10");
+    Do("tap Consent/denyButton");
+    Do("wait 5");
+
+    // A build that kept Yes for any closed form left that answer beside the refused choices; its player updates and
+    // launches offline first.
+    m_options.preferences.Set("userConsent", 1);
+    m_options.offline = true;
+    Launch();
+    Do("wait 5");
+    Do("network on");
+    Do("wait 10");
+    const auto adNetwork = Among(Do("calls")["calls"].AsList(), "admost", "Start");
+    ASSERT_EQ(adNetwork.size(), 1u);
+    EXPECT_EQ(adNetwork[0]["UserConsent"], engine::Value("0")) << "the ad network hears the refusal";
+    EXPECT_EQ(Do("pref userConsent")["value"], engine::Value(2));
+}
+
 TEST_F(ServicesTest, AForcedUpdateBlocksAndASoftOneCanBeSkipped) {
     Set(R"(StandIns.remoteValues={"minimumVersion": "1.5", "forceUpdate": true})");
     LaunchToSplash();  // the update holds the splash
