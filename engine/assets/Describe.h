@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <tuple>
+#include <type_traits>
 
 namespace engine {
 
@@ -22,11 +23,13 @@ public:
                          [](void* derived) -> void* { return static_cast<Base*>(static_cast<T*>(derived)); });
     }
 
-    /// `name` is the field's key in JSON. Its type needs a `Codec`.
-    template <class Member, class Owner>
+    /// `name` is the field's key in JSON. Its type needs a `Codec`. `Add<&T::part>(name, &Part::field)` lists a field
+    /// of the struct that T holds in `part`, so that a struct held more than once is listed for each under keys of its
+    /// own.
+    template <auto part = nullptr, class Member, class Owner>
     Field& Add(std::string_view name, Member Owner::*member) {
         const auto locate = [](void* object, std::ptrdiff_t bits) -> void* {
-            return &(static_cast<T*>(object)->*std::bit_cast<Member Owner::*>(bits));
+            return &(Holder<part>(object)->*std::bit_cast<Member Owner::*>(bits));
         };
         return m_schema.AddField(name, kFieldType<Member>, locate, std::bit_cast<std::ptrdiff_t>(member));
     }
@@ -43,6 +46,16 @@ public:
     }
 
 private:
+    /// What holds a field: the object itself, or the struct in its member `part`.
+    template <auto part>
+    static auto* Holder(void* object) {
+        if constexpr (std::is_null_pointer_v<decltype(part)>) {
+            return static_cast<T*>(object);
+        } else {
+            return &(static_cast<T*>(object)->*part);
+        }
+    }
+
     template <class... Args, class Method>
     void AddOperation(std::string_view name, Method method) {
         m_schema.AddOperation(name, [method](const Value& value, const LoadContext& context) {

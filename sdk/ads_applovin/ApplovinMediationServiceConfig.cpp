@@ -8,67 +8,79 @@ using Config = ApplovinMediationServiceConfig;
 using engine::Trim;
 
 namespace {
+
+using Platform = Config::PlatformSettings;
+
 std::vector<std::string> StackOf(bool usesFastUnit, std::string_view fastId, std::string_view mainId) {
     if (!usesFastUnit) return {std::string(mainId)};
     return {std::string(Trim(fastId)), std::string(mainId)};
 }
+
+/// Lists the fields of the platform set held in `set` under keys that name the platform: in a key, `{platform}` stands
+/// for its name ("android", "ios") and `{Platform}` for its title ("Android", "Ios"). A field tuned remotely has its
+/// key, without the leading underscore, for its remote key.
+template <Platform Config::*set>
+class PlatformFields {
+public:
+    PlatformFields(engine::Fields<Config>& fields, std::string_view name, std::string_view title)
+        : m_fields(fields), m_name(name), m_title(title) {}
+
+    void DescribeSwitches() const {
+        AddRemote("_enable{Platform}ExtraBannerFeatures", &Platform::UseExtraBannerFeatures);
+        AddRemote("_enable{Platform}ExtraInterstitialFeatures", &Platform::UseExtraInterstitialFeatures);
+        AddRemote("_enable{Platform}ExtraRewardedVideoFeatures", &Platform::UseExtraRewardedVideoFeatures);
+    }
+
+    void DescribeUnits() const {
+        Add("_{platform}BannerAdUnitID", &Platform::BannerAdUnitID);
+        Add("{platform}FastBannerAdUnitId", &Platform::FastBannerAdUnitId);
+        AddRemote("{platform}FastBannerTimeout", &Platform::FastBannerTimeout);
+        AddRemote("{platform}BannerPlacement", &Platform::BannerPlacement);
+        AddRemote("{platform}BannerVerticalOffset", &Platform::BannerVerticalOffset);
+        Add("_{platform}InterstitialAdUnitID", &Platform::InterstitialAdUnitID);
+        Add("_{platform}FastInterstitialAdUnitId", &Platform::FastInterstitialAdUnitId);
+        AddRemote("_{platform}FirstInterstitialTimeout", &Platform::FirstInterstitialTimeout);
+        AddRemote("_{platform}InterstitialForceSwitchInterval", &Platform::InterstitialForceSwitchInterval);
+        Add("_{platform}RewardedVideoAdUnitID", &Platform::RewardedVideoAdUnitID);
+        Add("_{platform}FastRewardedVideoAdUnitId", &Platform::FastRewardedVideoAdUnitId);
+        AddRemote("_{platform}FirstRewardedVideoTimeout", &Platform::FirstRewardedVideoTimeout);
+        AddRemote("_{platform}RewardedVideoForceSwitchInterval", &Platform::RewardedVideoForceSwitchInterval);
+        Add("_{platform}AppOpenAdUnitID", &Platform::AppOpenAdUnitID);
+        Add("_{platform}MrecAdUnitID", &Platform::MrecAdUnitID);
+    }
+
+private:
+    template <class Member>
+    void Add(std::string_view key, Member Platform::*member) const {
+        m_fields.Add<set>(KeyOf(key), member);
+    }
+
+    template <class Member>
+    void AddRemote(std::string_view key, Member Platform::*member) const {
+        const std::string name = KeyOf(key);
+        m_fields.Add<set>(name, member).Remote(std::string_view(name).substr(name.starts_with('_') ? 1 : 0));
+    }
+
+    std::string KeyOf(std::string_view pattern) const {
+        return engine::ReplaceAll(engine::ReplaceAll(pattern, "{platform}", m_name), "{Platform}", m_title);
+    }
+
+    engine::Fields<Config>& m_fields;
+    std::string_view m_name;
+    std::string_view m_title;
+};
+
 }  // namespace
 
 void Config::Describe(engine::Fields<Config>& fields) {
+    const PlatformFields<&Config::Android> android(fields, "android", "Android");
+    const PlatformFields<&Config::Ios> ios(fields, "ios", "Ios");
     fields.Add("_maxSdkKey", &Config::m_maxSdkKey);
-    fields.Add("_enableAndroidExtraBannerFeatures", &Config::UseExtraBannerFeatures)
-        .Remote("enableAndroidExtraBannerFeatures");
-    fields.Add("_enableAndroidExtraInterstitialFeatures", &Config::UseExtraInterstitialFeatures)
-        .Remote("enableAndroidExtraInterstitialFeatures");
-    fields.Add("_enableAndroidExtraRewardedVideoFeatures", &Config::UseExtraRewardedVideoFeatures)
-        .Remote("enableAndroidExtraRewardedVideoFeatures");
-    fields.Add("_enableIosExtraBannerFeatures", &Config::m_iosUseExtraBannerFeatures)
-        .Remote("enableIosExtraBannerFeatures");
-    fields.Add("_enableIosExtraInterstitialFeatures", &Config::m_iosUseExtraInterstitialFeatures)
-        .Remote("enableIosExtraInterstitialFeatures");
-    fields.Add("_enableIosExtraRewardedVideoFeatures", &Config::m_iosUseExtraRewardedVideoFeatures)
-        .Remote("enableIosExtraRewardedVideoFeatures");
-
-    fields.Add("_androidBannerAdUnitID", &Config::m_bannerId);
-    fields.Add("androidFastBannerAdUnitId", &Config::m_fastBannerId);
-    fields.Add("androidFastBannerTimeout", &Config::FastBannerTimeout).Remote("androidFastBannerTimeout");
-    fields.Add("androidBannerPlacement", &Config::BannerPlacement).Remote("androidBannerPlacement");
-    fields.Add("androidBannerVerticalOffset", &Config::BannerVerticalOffset).Remote("androidBannerVerticalOffset");
-    fields.Add("_androidInterstitialAdUnitID", &Config::m_interstitialId);
-    fields.Add("_androidFastInterstitialAdUnitId", &Config::m_fastInterstitialId);
-    fields.Add("_androidFirstInterstitialTimeout", &Config::FirstInterstitialTimeout)
-        .Remote("androidFirstInterstitialTimeout");
-    fields.Add("_androidInterstitialForceSwitchInterval", &Config::InterstitialForceSwitchInterval)
-        .Remote("androidInterstitialForceSwitchInterval");
-    fields.Add("_androidRewardedVideoAdUnitID", &Config::m_rewardedVideoId);
-    fields.Add("_androidFastRewardedVideoAdUnitId", &Config::m_fastRewardedVideoId);
-    fields.Add("_androidFirstRewardedVideoTimeout", &Config::FirstRewardedVideoTimeout)
-        .Remote("androidFirstRewardedVideoTimeout");
-    fields.Add("_androidRewardedVideoForceSwitchInterval", &Config::RewardedVideoForceSwitchInterval)
-        .Remote("androidRewardedVideoForceSwitchInterval");
-    fields.Add("_androidAppOpenAdUnitID", &Config::m_appOpenId);
-    fields.Add("_androidMrecAdUnitID", &Config::m_mrecId);
-
-    fields.Add("_iosBannerAdUnitID", &Config::m_iosBannerId);
-    fields.Add("iosFastBannerAdUnitId", &Config::m_iosFastBannerId);
-    fields.Add("iosFastBannerTimeout", &Config::m_iosFastBannerTimeout).Remote("iosFastBannerTimeout");
-    fields.Add("iosBannerPlacement", &Config::m_iosBannerPlacement).Remote("iosBannerPlacement");
-    fields.Add("iosBannerVerticalOffset", &Config::m_iosBannerVerticalOffset).Remote("iosBannerVerticalOffset");
-    fields.Add("_iosInterstitialAdUnitID", &Config::m_iosInterstitialId);
-    fields.Add("_iosFastInterstitialAdUnitId", &Config::m_iosFastInterstitialId);
-    fields.Add("_iosFirstInterstitialTimeout", &Config::m_iosFirstInterstitialTimeout)
-        .Remote("iosFirstInterstitialTimeout");
-    fields.Add("_iosInterstitialForceSwitchInterval", &Config::m_iosInterstitialForceSwitchInterval)
-        .Remote("iosInterstitialForceSwitchInterval");
-    fields.Add("_iosRewardedVideoAdUnitID", &Config::m_iosRewardedVideoId);
-    fields.Add("_iosFastRewardedVideoAdUnitId", &Config::m_iosFastRewardedVideoId);
-    fields.Add("_iosFirstRewardedVideoTimeout", &Config::m_iosFirstRewardedVideoTimeout)
-        .Remote("iosFirstRewardedVideoTimeout");
-    fields.Add("_iosRewardedVideoForceSwitchInterval", &Config::m_iosRewardedVideoForceSwitchInterval)
-        .Remote("iosRewardedVideoForceSwitchInterval");
-    fields.Add("_iosAppOpenAdUnitID", &Config::m_iosAppOpenId);
-    fields.Add("_iosMrecAdUnitID", &Config::m_iosMrecId);
-
+    // The asset keeps the platforms' switches together, ahead of their units.
+    android.DescribeSwitches();
+    ios.DescribeSwitches();
+    android.DescribeUnits();
+    ios.DescribeUnits();
     fields.Add("bannerInitialPollDelay", &Config::BannerInitialPollDelay).Remote("bannerInitialPollDelay");
     fields.Add("bannerRevenuePollInterval", &Config::BannerRevenuePollInterval).Remote("bannerRevenuePollInterval");
     fields.Add("bannerForceSwitchInterval", &Config::BannerForceSwitchInterval).Remote("bannerForceSwitchInterval");
@@ -81,31 +93,34 @@ void Config::Describe(engine::Fields<Config>& fields) {
 }
 
 std::string Config::FastBannerId() const {
-    return std::string(Trim(m_fastBannerId));
+    return std::string(Trim(Android.FastBannerAdUnitId));
 }
 
 bool Config::UseFastBanner() const {
-    return UseExtraBannerFeatures && !Trim(m_fastBannerId).empty();
+    return Android.UseExtraBannerFeatures && !Trim(Android.FastBannerAdUnitId).empty();
 }
 
 bool Config::UseInterstitialRevenueOptimization() const {
-    return UseExtraInterstitialFeatures && !Trim(m_fastInterstitialId).empty();
+    return Android.UseExtraInterstitialFeatures && !Trim(Android.FastInterstitialAdUnitId).empty();
 }
 
 bool Config::UseRewardedVideoRevenueOptimization() const {
-    return UseExtraRewardedVideoFeatures && !Trim(m_fastRewardedVideoId).empty();
+    return Android.UseExtraRewardedVideoFeatures && !Trim(Android.FastRewardedVideoAdUnitId).empty();
 }
 
 std::vector<std::string> Config::BannerAdUnitIds() const {
-    return StackOf(UseFastBanner() && Trim(m_fastBannerId) != Trim(m_bannerId), m_fastBannerId, Trim(m_bannerId));
+    const std::string_view mainId = Trim(Android.BannerAdUnitID);
+    return StackOf(UseFastBanner() && FastBannerId() != mainId, Android.FastBannerAdUnitId, mainId);
 }
 
 std::vector<std::string> Config::InterstitialAdUnitIds() const {
-    return StackOf(UseInterstitialRevenueOptimization(), m_fastInterstitialId, m_interstitialId);
+    return StackOf(UseInterstitialRevenueOptimization(), Android.FastInterstitialAdUnitId,
+                   Android.InterstitialAdUnitID);
 }
 
 std::vector<std::string> Config::RewardedVideoAdUnitIds() const {
-    return StackOf(UseRewardedVideoRevenueOptimization(), m_fastRewardedVideoId, m_rewardedVideoId);
+    return StackOf(UseRewardedVideoRevenueOptimization(), Android.FastRewardedVideoAdUnitId,
+                   Android.RewardedVideoAdUnitID);
 }
 
 }  // namespace ZandrelGames::OrvexModule::Services::Applovin

@@ -9,33 +9,51 @@
 
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
-/// The SDK's key, the ad units, and the pace of the stacks. A format's stack is in use when its extra features are on
-/// and it has a fast ad unit. Times are in seconds; a time-out or full-screen switch interval of 0 or less is off.
-/// The asset holds a second set of the platform's fields for iOS builds, tuned remotely like the first; this build
-/// reads only the Android set.
+/// The SDK's key, each platform's ad units and stacks, and the banner's pace and look. A format's stack is in use when
+/// its extra features are on and it has a fast ad unit. Times are in seconds; a time-out or full-screen switch interval
+/// of 0 or less is off.
 class ApplovinMediationServiceConfig final : public engine::DataAsset,
                                              public IMediationServiceConfig,
                                              public AdConfigs::IAppOpenAdConfig,
                                              public AdConfigs::IMrecAdConfig {
 public:
-    bool UseExtraBannerFeatures = true;
-    float FastBannerTimeout = 5;
-    platform::MaxBannerPosition BannerPlacement = platform::MaxBannerPosition::BottomCenter;
-    /// In screen pixels, from the placement's edge.
-    int BannerVerticalOffset = 0;
+    /// What each platform has of its own.
+    struct PlatformSettings {
+        bool UseExtraBannerFeatures = true;
+        bool UseExtraInterstitialFeatures = true;
+        bool UseExtraRewardedVideoFeatures = true;
+
+        std::string BannerAdUnitID;
+        std::string FastBannerAdUnitId;
+        float FastBannerTimeout = 5;
+        platform::MaxBannerPosition BannerPlacement = platform::MaxBannerPosition::BottomCenter;
+        /// In screen pixels, from the placement's edge.
+        int BannerVerticalOffset = 0;
+
+        std::string InterstitialAdUnitID;
+        std::string FastInterstitialAdUnitId;
+        float FirstInterstitialTimeout = 10;
+        float InterstitialForceSwitchInterval = 60;
+
+        std::string RewardedVideoAdUnitID;
+        std::string FastRewardedVideoAdUnitId;
+        float FirstRewardedVideoTimeout = 10;
+        float RewardedVideoForceSwitchInterval = 120;
+
+        std::string AppOpenAdUnitID;
+        std::string MrecAdUnitID;
+    };
+
+    /// This build reads only the Android set. The iOS set stays in the asset for iOS builds and is tuned remotely like
+    /// the first.
+    PlatformSettings Android;
+    PlatformSettings Ios;
+
     float BannerInitialPollDelay = 5;
     float BannerRevenuePollInterval = 10;
     float BannerForceSwitchInterval = 20;
     bool AdaptiveBanner = true;
     engine::Color BannerBackgroundColor = engine::kWhite;
-
-    bool UseExtraInterstitialFeatures = true;
-    float FirstInterstitialTimeout = 10;
-    float InterstitialForceSwitchInterval = 60;
-
-    bool UseExtraRewardedVideoFeatures = true;
-    float FirstRewardedVideoTimeout = 10;
-    float RewardedVideoForceSwitchInterval = 120;
 
     bool MuteAudio = true;
     bool VerboseLogging = false;
@@ -45,11 +63,11 @@ public:
     static void Describe(engine::Fields<ApplovinMediationServiceConfig>& fields);
 
     std::string ApplicationID() const override { return m_maxSdkKey; }
-    std::string BannerID() const override { return m_bannerId; }
-    std::string InterstitialID() const override { return m_interstitialId; }
-    std::string RewardedVideoID() const override { return m_rewardedVideoId; }
-    std::string AppOpenID() const override { return m_appOpenId; }
-    std::string MrecID() const override { return m_mrecId; }
+    std::string BannerID() const override { return Android.BannerAdUnitID; }
+    std::string InterstitialID() const override { return Android.InterstitialAdUnitID; }
+    std::string RewardedVideoID() const override { return Android.RewardedVideoAdUnitID; }
+    std::string AppOpenID() const override { return Android.AppOpenAdUnitID; }
+    std::string MrecID() const override { return Android.MrecAdUnitID; }
     bool IsChildApp() const override { return m_isForChildren; }
     std::string FastBannerId() const;
 
@@ -65,34 +83,7 @@ public:
 
 private:
     std::string m_maxSdkKey;
-    std::string m_bannerId;
-    std::string m_fastBannerId;
-    std::string m_interstitialId;
-    std::string m_fastInterstitialId;
-    std::string m_rewardedVideoId;
-    std::string m_fastRewardedVideoId;
-    std::string m_appOpenId;
-    std::string m_mrecId;
     bool m_isForChildren = false;
-
-    bool m_iosUseExtraBannerFeatures = true;
-    bool m_iosUseExtraInterstitialFeatures = true;
-    bool m_iosUseExtraRewardedVideoFeatures = true;
-    std::string m_iosBannerId;
-    std::string m_iosFastBannerId;
-    float m_iosFastBannerTimeout = 5;
-    platform::MaxBannerPosition m_iosBannerPlacement = platform::MaxBannerPosition::BottomCenter;
-    int m_iosBannerVerticalOffset = 0;
-    std::string m_iosInterstitialId;
-    std::string m_iosFastInterstitialId;
-    float m_iosFirstInterstitialTimeout = 10;
-    float m_iosInterstitialForceSwitchInterval = 60;
-    std::string m_iosRewardedVideoId;
-    std::string m_iosFastRewardedVideoId;
-    float m_iosFirstRewardedVideoTimeout = 10;
-    float m_iosRewardedVideoForceSwitchInterval = 120;
-    std::string m_iosAppOpenId;
-    std::string m_iosMrecId;
 };
 
 }  // namespace ZandrelGames::OrvexModule::Services::Applovin

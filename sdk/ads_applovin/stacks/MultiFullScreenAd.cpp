@@ -6,6 +6,7 @@
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
 using Nubrel::TimeoutManager;
+using Platform = ApplovinMediationServiceConfig::PlatformSettings;
 
 namespace {
 template <class TUnit>
@@ -64,7 +65,7 @@ void MultiFullScreenAd::LoadFirstAd(Unit& first) {
     if (m_traits.logsRequests) Debug("Load request to {0} as first ad!", first.AdUnitId());
     first.Load();
 
-    const float timeout = Settings().*m_traits.firstAdTimeout;
+    const float timeout = Settings().Android.*m_traits.firstAdTimeout;
     if (timeout <= 0) return;
     TimeoutManager::CreateContext(m_traits.timeoutContext, timeout);
     TimeoutManager::StartListeningForTimeout(m_traits.timeoutContext, this, [this] {
@@ -107,7 +108,7 @@ void MultiFullScreenAd::SelectAdByRevenue() {
 
 double MultiFullScreenAd::Score(const Unit& unit) const {
     const TimeSpan elapsed = unit.AdUnitId() == m_lastSwitchedAd ? DateTime::Now() - m_switchDate : TimeSpan();
-    const float interval = Settings().*m_traits.forceSwitchInterval;
+    const float interval = Settings().Android.*m_traits.forceSwitchInterval;
     const bool mustYield = interval > 0 && elapsed.TotalSeconds() >= interval;
     const double score = unit.Revenue() - (mustYield ? elapsed.TotalSeconds() : 0);
     Debug("{0} - rev: {1} - time passed: {2} - score: {3}", unit.AdUnitId(), unit.Revenue(), elapsed, score);
@@ -128,8 +129,8 @@ MultiInterstitialAd::MultiInterstitialAd(const std::vector<std::string>& adUnitI
           {
               .makeUnit = &MakeUnit<UnitInterstitialAd>,
               .timeoutContext = "FirstInterstitialTimeoutContext",
-              .firstAdTimeout = &ApplovinMediationServiceConfig::FirstInterstitialTimeout,
-              .forceSwitchInterval = &ApplovinMediationServiceConfig::InterstitialForceSwitchInterval,
+              .firstAdTimeout = &Platform::FirstInterstitialTimeout,
+              .forceSwitchInterval = &Platform::InterstitialForceSwitchInterval,
               .autoLoadAfterClose = &OrvexConfig::AutoLoadInterstitialAfterClose,
               .tag = "[MULTIINTERAD]",
               .name = "Interstitial",
@@ -149,8 +150,8 @@ MultiRewardedVideoAd::MultiRewardedVideoAd(const std::vector<std::string>& adUni
           {
               .makeUnit = &MakeUnit<UnitRewardedVideoAd>,
               .timeoutContext = "FirstRewardedVideoTimeoutContext",
-              .firstAdTimeout = &ApplovinMediationServiceConfig::FirstRewardedVideoTimeout,
-              .forceSwitchInterval = &ApplovinMediationServiceConfig::RewardedVideoForceSwitchInterval,
+              .firstAdTimeout = &Platform::FirstRewardedVideoTimeout,
+              .forceSwitchInterval = &Platform::RewardedVideoForceSwitchInterval,
               .autoLoadAfterClose = &OrvexConfig::AutoLoadRewardedVideoAfterClose,
               .tag = "[MULTIREWARDEDAD]",
               .name = "Rewarded Video",

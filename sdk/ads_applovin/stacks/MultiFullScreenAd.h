@@ -28,8 +28,8 @@ protected:
     struct Traits {
         std::unique_ptr<Unit> (*makeUnit)(std::string_view adUnitId);
         std::string_view timeoutContext;
-        float ApplovinMediationServiceConfig::*firstAdTimeout;
-        float ApplovinMediationServiceConfig::*forceSwitchInterval;
+        float ApplovinMediationServiceConfig::PlatformSettings::*firstAdTimeout;
+        float ApplovinMediationServiceConfig::PlatformSettings::*forceSwitchInterval;
         bool OrvexConfig::*autoLoadAfterClose;
         // For the log.
         std::string_view tag;

@@ -48,6 +48,24 @@ struct Plated {
 };
 struct HeavyTurret : Plated, Turret {};
 
+/// Holds one struct twice, each under keys of its own.
+struct TwinTurret : Plated, Turret {
+    struct Barrel {
+        int rounds = 0;
+        float spread = 1;
+    };
+    Barrel left;
+    Barrel right;
+
+    static void Describe(Fields<TwinTurret>& fields) {
+        fields.Extends<Turret>();
+        fields.Add<&TwinTurret::left>("leftRounds", &Barrel::rounds);
+        fields.Add<&TwinTurret::left>("leftSpread", &Barrel::spread);
+        fields.Add<&TwinTurret::right>("rightRounds", &Barrel::rounds);
+        fields.Add<&TwinTurret::right>("rightSpread", &Barrel::spread);
+    }
+};
+
 namespace {
 
 using namespace std::string_literals;
@@ -55,7 +73,7 @@ using namespace std::string_literals;
 class TemplateTest : public tests::EngineTest {
 protected:
     void OnLaunch() override {
-        ComponentRegistry::Instance().Add<Turret, HeavyTurret>();
+        ComponentRegistry::Instance().Add<Turret, HeavyTurret, TwinTurret>();
         Assets::RegisterType<RareLoot>();
         WriteAsset("Gun.json",
                    R"({"tag": "Gun", "children": [{"name": "Muzzle", "position": [0, 0, 1]}], "components": {
@@ -93,6 +111,22 @@ TEST_F(TemplateTest, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
     EXPECT_FALSE(clone.Object().SendMessage("Heal"));
     EXPECT_EQ(clone.hp, 4);
     EXPECT_EQ(original.hp, 7);
+}
+
+TEST_F(TemplateTest, EachCopyOfAStructHeldTwiceKeepsItsOwnKeys) {
+    const auto barrels = [](const TwinTurret& turret) {
+        return Format("hp {0}, plates {1}, left {2} {3}, right {4} {5}", turret.hp, turret.plates, turret.left.rounds,
+                      turret.left.spread, turret.right.rounds, turret.right.spread);
+    };
+    SceneObject& built =
+        Build(R"({"components": {"TwinTurret": {"hp": 5, "leftRounds": 4, "rightRounds": 9, "rightSpread": 0.5}}})");
+    const TwinTurret& original = *built.GetComponent<TwinTurret>();
+    EXPECT_EQ(barrels(original), "hp 5, plates 3, left 4 1, right 9 0.5");
+    EXPECT_EQ(barrels(*Instantiate(built).GetComponent<TwinTurret>()), barrels(original));
+
+    const Value saved = ToValue(original);
+    EXPECT_EQ(saved["leftRounds"], 4);
+    EXPECT_EQ(saved["rightSpread"], 0.5f);
 }
 
 TEST_F(TemplateTest, AFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {

@@ -16,7 +16,7 @@ using AdControllerTest = AdsTest;
 
 TEST_F(AdControllerTest, LoadRetriesBackOffFromTwoSecondsToSixtyFourAndStartAgainAfterALoad) {
     AllowAllFormats();
-    ServiceConfig().UseExtraInterstitialFeatures = false;
+    ServiceConfig().Android.UseExtraInterstitialFeatures = false;
     World().ads.unfilledUnits = {"interstitial-main"};
     StartAds();
     const auto loads = [this] { return UnitsOf("LoadInterstitial").size(); };
@@ -129,7 +129,7 @@ Texts RevenueCalls(const std::vector<engine::Value>& calls) {
 
 TEST_F(AdControllerTest, AnImpressionsRevenueEventsArriveInOrder) {
     AllowAllFormats();
-    ServiceConfig().UseExtraInterstitialFeatures = false;
+    ServiceConfig().Android.UseExtraInterstitialFeatures = false;
     Config().AutoLoadBannerAfterInit = Config().AutoLoadRewardedVideoAfterInit = false;
     Config().AdImpressionCountEventThresholds = {1};
     World().ads.revenueByUnit["interstitial-main"] = 0.6;  // 600 dollars a thousand, 60 cents
@@ -164,7 +164,7 @@ TEST_F(AdControllerTest, AnImpressionsRevenueEventsArriveInOrder) {
 
 TEST_F(AdControllerTest, ADestinationThatIsOffOrAbsentSkipsOnlyItsOwnSends) {
     AllowAllFormats();
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     Config().AutoLoadBannerAfterInit = false;
     Config().SendAdRevenueEventsToAdjust = false;
     StartAds();
@@ -178,7 +178,7 @@ TEST_F(AdControllerTest, ADestinationThatIsOffOrAbsentSkipsOnlyItsOwnSends) {
     // No analytics service at all: the rest of the pipeline still runs.
     Relaunch();
     AllowAllFormats();
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService::Inject();
     Orvex::Inject();
     ASSERT_TRUE(Start(ZandrelGames::HollinModule::Hollin::Instance()));
@@ -196,7 +196,7 @@ TEST_F(AdControllerTest, ADestinationThatIsOffOrAbsentSkipsOnlyItsOwnSends) {
 
 TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOneWaits) {
     AllowAllFormats();
-    ServiceConfig().UseExtraBannerFeatures = false;
+    ServiceConfig().Android.UseExtraBannerFeatures = false;
     World().ads.refreshSeconds = 10;
     StartAds();
     ASSERT_EQ(VisibleBanner(), "banner-main");
@@ -217,7 +217,7 @@ TEST_F(AdControllerTest, ABannerOnScreenRefreshesAndPaysForEachAdWhileAHiddenOne
 
 TEST_F(AdControllerTest, ARepeatedImpressionIsReportedAndStillCounted) {
     AllowAllFormats();
-    ServiceConfig().UseExtraBannerFeatures = false;
+    ServiceConfig().Android.UseExtraBannerFeatures = false;
     World().ads.refreshSeconds = 10;
     StartAds();
     const auto duplicates = [this] {
@@ -316,7 +316,7 @@ TEST_F(AdControllerTest, EveryFormatLoadsAndShowsFromTheConsole) {
 
 TEST_F(AdControllerTest, TheConsoleShowsEachCapAndTheLastRecordsInPlainNumbers) {
     AllowAllFormats();
-    ServiceConfig().UseExtraInterstitialFeatures = false;
+    ServiceConfig().Android.UseExtraInterstitialFeatures = false;
     Config().InterstitialShowCap = 45;
     World().ads.revenueByUnit["interstitial-main"] = 0.01;
     DebugConsole::Start();

@@ -83,7 +83,7 @@ TEST_F(ApplovinServiceTest, ABannerIsAsWideAsTheScreenButForTheNetworkOfFixedSiz
     for (const auto& [screenWidth, network, width] : cases) {
         Relaunch();  // the width is measured when the banner is made
         AllowAllFormats();
-        ServiceConfig().UseExtraBannerFeatures = false;
+        ServiceConfig().Android.UseExtraBannerFeatures = false;
         World().ads.networks = {network};
         engine::Screen::SetSize(screenWidth, 1920);
         StartAds();
@@ -94,8 +94,8 @@ TEST_F(ApplovinServiceTest, ABannerIsAsWideAsTheScreenButForTheNetworkOfFixedSiz
 }
 
 TEST_F(ApplovinServiceTest, AnOffsetBannerIsPlacedFromTheEdgeOfItsRow) {
-    ServiceConfig().UseExtraBannerFeatures = false;
-    ServiceConfig().BannerVerticalOffset = 60;
+    ServiceConfig().Android.UseExtraBannerFeatures = false;
+    ServiceConfig().Android.BannerVerticalOffset = 60;
     engine::Screen::SetSize(1080, 1920);
     const float density = platform::Port<platform::Max>::Get().ScreenDensity();
     const float bannerHeight = platform::Port<platform::Max>::Get().AdaptiveBannerHeight(1080 / density);
@@ -109,7 +109,7 @@ TEST_F(ApplovinServiceTest, AnOffsetBannerIsPlacedFromTheEdgeOfItsRow) {
         {platform::MaxBannerPosition::CenterRight, 0},
     };
     for (const auto& [position, y] : cases) {
-        ServiceConfig().BannerPlacement = position;
+        ServiceConfig().Android.BannerPlacement = position;
         Orvex::Banner().Destroy();
         Orvex::Banner().Load();
         Settle();
@@ -118,7 +118,7 @@ TEST_F(ApplovinServiceTest, AnOffsetBannerIsPlacedFromTheEdgeOfItsRow) {
         EXPECT_FLOAT_EQ(created["y"].AsFloat(), y) << engine::EnumName(position);
     }
 
-    ServiceConfig().BannerVerticalOffset = 0;
+    ServiceConfig().Android.BannerVerticalOffset = 0;
     Orvex::Banner().Destroy();
     Orvex::Banner().Load();
     Settle();
@@ -126,7 +126,7 @@ TEST_F(ApplovinServiceTest, AnOffsetBannerIsPlacedFromTheEdgeOfItsRow) {
 }
 
 TEST_F(ApplovinServiceTest, EveryAdCarriesTheApplicationAndTheDevice) {
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     StartAds();
     ShowVideo("victory");
     Settle();
@@ -292,10 +292,10 @@ TEST_F(ApplovinServiceTest, TheIosFieldsTakeTheirRemoteValuesAndTheAndroidGetter
     EXPECT_EQ(config["_enableIosExtraBannerFeatures"], false);
     EXPECT_EQ(config["iosBannerVerticalOffset"], 40);
     EXPECT_EQ(config["_iosRewardedVideoForceSwitchInterval"], 30.0f);
-    EXPECT_EQ(ServiceConfig().FastBannerTimeout, 7.0f);
-    EXPECT_TRUE(ServiceConfig().UseExtraBannerFeatures);
-    EXPECT_EQ(ServiceConfig().BannerVerticalOffset, 0);
-    EXPECT_EQ(ServiceConfig().RewardedVideoForceSwitchInterval, 120.0f);
+    EXPECT_EQ(ServiceConfig().Android.FastBannerTimeout, 7.0f);
+    EXPECT_TRUE(ServiceConfig().Android.UseExtraBannerFeatures);
+    EXPECT_EQ(ServiceConfig().Android.BannerVerticalOffset, 0);
+    EXPECT_EQ(ServiceConfig().Android.RewardedVideoForceSwitchInterval, 120.0f);
 }
 
 TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {

@@ -31,8 +31,9 @@ protected:
 
     /// Without the stacks, which load their first unit whatever the module asks.
     static void UseSingleUnits() {
-        ServiceConfig().UseExtraBannerFeatures = ServiceConfig().UseExtraInterstitialFeatures = false;
-        ServiceConfig().UseExtraRewardedVideoFeatures = false;
+        ServiceConfig().Android.UseExtraBannerFeatures = false;
+        ServiceConfig().Android.UseExtraInterstitialFeatures = false;
+        ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     }
 };
 
@@ -67,7 +68,7 @@ TEST(AdRecordsTest, KeepTheirUnitsInStep) {
 }
 
 TEST_F(OrvexModuleTest, TheAdFreeItemBoughtInPlayTakesEveryFormatButTheVideoAway) {
-    ServiceConfig().UseExtraBannerFeatures = false;
+    ServiceConfig().Android.UseExtraBannerFeatures = false;
     StartAds();
     ASSERT_FALSE(Orvex::NoAds());
     ASSERT_EQ(VisibleBanner(), "banner-main");
@@ -150,7 +151,7 @@ TEST_F(OrvexModuleTest, UnderTheAdFreeItemOnlyTheVideoComesBackWithTheNetwork) {
 
 TEST_F(OrvexModuleTest, AClosedVideoHoldsOffTheNextInterstitialWithoutShorteningACap) {
     Config().RewardedVideoInterstitialCap = 30;
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     StartAds();
     ASSERT_FALSE(Orvex::Interstitial().IsCapped());
 

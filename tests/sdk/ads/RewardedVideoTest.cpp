@@ -150,7 +150,7 @@ TEST_F(RewardedVideoTest, AShowDuringAnotherFailsAloneAndACallbackMayStartTheNex
 }
 
 TEST_F(RewardedVideoTest, ACallbackThatThrowsCostsNoLaterVideo) {
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     StartAds();
     Orvex::RewardedVideo().Show([] { throw std::runtime_error("the screen is gone"); }, {}, "tag");
     WatchToTheEnd();

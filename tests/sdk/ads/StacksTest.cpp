@@ -103,14 +103,15 @@ TEST_F(StacksTest, TheCurrentVideoUnitYieldsOnceItHasBeenChosenForTwoMinutes) {
     EXPECT_EQ(WatchVideo(), "rewarded-fast") << "the main unit lost its place, though it pays more";
     EXPECT_EQ(WatchVideo(), "rewarded-main");
 
-    ServiceConfig().RewardedVideoForceSwitchInterval = 0;
+    ServiceConfig().Android.RewardedVideoForceSwitchInterval = 0;
     RunFor(300);
     EXPECT_EQ(WatchVideo(), "rewarded-main");
 }
 
 TEST_F(StacksTest, TheFastBannerHoldsTheOtherFormatsBackUntilItShows) {
     // The stacks load their own units whatever the banner does; what is held back is what the module asks for.
-    ServiceConfig().UseExtraInterstitialFeatures = ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraInterstitialFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     StartAds();
     const auto shown = IndexOf("ShowView", "banner-fast");
     ASSERT_GE(shown, 0);
@@ -122,7 +123,8 @@ TEST_F(StacksTest, TheFastBannerHoldsTheOtherFormatsBackUntilItShows) {
 }
 
 TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
-    ServiceConfig().UseExtraInterstitialFeatures = ServiceConfig().UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.UseExtraInterstitialFeatures = false;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
     World().ads.unfilledUnits = {"banner-fast"};
     StartAds();
     EXPECT_THAT(UnitsOf("LoadInterstitial"), IsEmpty());
@@ -149,7 +151,7 @@ TEST_F(StacksTest, AFastBannerThatNeverFillsReleasesTheOthersAtItsTimeOut) {
 }
 
 TEST_F(StacksTest, AFastBannerThatFillsOnARetryEndsThePhaseOnce) {
-    ServiceConfig().FastBannerTimeout = 30;
+    ServiceConfig().Android.FastBannerTimeout = 30;
     World().ads.unfilledUnits = {"banner-fast"};
     StartAds();
     RunFor(2.5f);  // two failures
@@ -180,8 +182,8 @@ TEST_F(StacksTest, TheMultiBannerSwitchesToTheBestPaidUnitAndRotatesTheOneUpTooL
 }
 
 TEST_F(StacksTest, TheAdFreeItemBoughtInTheFastPhaseEndsItForGood) {
-    ServiceConfig().UseExtraRewardedVideoFeatures = false;
-    ServiceConfig().FastBannerTimeout = 0;
+    ServiceConfig().Android.UseExtraRewardedVideoFeatures = false;
+    ServiceConfig().Android.FastBannerTimeout = 0;
     World().ads.unfilledUnits = {"banner-fast"};
     StartAds();
     RunFor(10);
