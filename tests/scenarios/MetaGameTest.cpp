@@ -1095,9 +1095,10 @@ TEST_F(MetaGameTest, TheLeagueHeaderMeasuresThePointsFromTheLeaguesStartTowardsT
 }
 
 TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroundIt) {
+    WithoutAdFreeItem();
     m_options.preferences.Set("AllTimeXp", 1200);
     m_options.preferences.Set("RankRewardedIDs", "1,2");
-    LaunchAt(12);
+    LaunchUnratedAt(12);
     LeaveForMap();
     const SceneObject& badge = *Managers::UIManager::Instance()->_mapView->rocketpassNotificationObject;
     EXPECT_EQ(badge.GetComponentInChildren<engine::Text>(engine::Include::Inactive)->GetText(), "5")
@@ -1118,6 +1119,8 @@ TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroun
         {2, 1, true, "-450", "1/1 Reward"},                    // Bronze, past three quarters of its span
         {3, 450.0f / 600 - 0.5f, false, "150", "0/1 Reward"},  // Silver
         {4, 0, false, "900", "0/1 Reward"},
+        {5, 0, false, "1800", "0/1 Reward"},  // Emerald, with no video reward, counts nothing until reached
+        {7, 0, false, "4050", "0/1 Reward"},  // Diamond, likewise
         {8, 0, false, "5550", "0/1 Reward"},
     };
     for (const auto& each : cases) {
