@@ -167,14 +167,14 @@ TEST_F(MetaGameTest, TheShopReopensWithTheStoreCharacterInTheLockedSkinItShows) 
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
     const Views::StoreScene& store = *Views::StoreScene::Instance();
-    ASSERT_THAT(Listed("texts"), Contains("Level 3"));
+    ASSERT_THAT(Listed("texts"), Contains("Level 4"));
     ASSERT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get()));
     Tap("Shop/topCloseButton");
     Do("until screens=StartMenu");
 
     Tap("StartMenu/shopButton");
     Do("wait 1");
-    EXPECT_THAT(Listed("texts"), testing::AllOf(Contains("Nomad"), Contains("Level 3")));
+    EXPECT_THAT(Listed("texts"), testing::AllOf(Contains("Nomad"), Contains("Level 4")));
     EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the preview shows what the title shows";
 }
 
@@ -641,11 +641,35 @@ TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntr
     ASSERT_FALSE(ahead.item->CanBuy);
     shop.ItemStatsData(ahead);
     EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
-    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 22");
+    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 23") << "offered once level 22 is won";
     EXPECT_EQ(view.unlockLevelDisplay->GetColor(), shop.negativeFeedbackColor);
     EXPECT_FALSE(view.moneyTextDisplay->Object().IsActiveSelf()) << "no price for what cannot be had yet";
     EXPECT_FALSE(view.moneyImageDisplay->Object().IsActiveSelf());
     EXPECT_FALSE(view.gunAmmo->Object().Parent()->IsActiveSelf());
+}
+
+TEST_F(MetaGameTest, ALockedSkinNamesTheLevelOnWhichTheShopOffersIt) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Ranger");
+    EXPECT_THAT(Listed("texts"), Contains("Level 7")) << "not the level being played, where it is still locked";
+    EXPECT_THAT(Listed("texts"), Not(Contains("3500")));
+    Tap("Shop/topCloseButton");
+
+    Do("advance");
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 4");
+    Victory().View().continueButton->OnPointerClick({});  // the banner stands over the button's lower half
+    Do("until screens=Map 10");
+    ASSERT_EQ(State("level"), 7);
+    Tap("Map/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Ranger");
+    EXPECT_THAT(Listed("texts"), Contains("3500")) << "on level 7 it is offered at its price";
+    EXPECT_THAT(Listed("texts"), Not(Contains("Level 7")));
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse) {
@@ -685,7 +709,7 @@ TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) 
 
     Tap("Shop/bowCategoryButton");
     BrowseTo("Glacier");
-    EXPECT_THAT(Listed("texts"), Contains("Level 22"));
+    EXPECT_THAT(Listed("texts"), Contains("Level 23"));
     refusesATap("a launcher of a later level");
     EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Glacier"));
 

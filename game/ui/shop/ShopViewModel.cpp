@@ -41,6 +41,11 @@ bool IsReached(const ShopItemModel& entry) {
     return Managers::GameManager::LastCompletedLevel() >= entry.showLevelId || ShopManager::IsUnlocked(entry.item->id);
 }
 
+/// An entry is offered once that many levels are won, so from the next level on, as the top bar numbers them.
+int LevelOffering(const ShopItemModel& entry) {
+    return entry.showLevelId + 1;
+}
+
 const ShopManager::Chain* ChainOf(Category category) {
     switch (category) {
         case Category::Armor: return &Shop().armorLockedItemList;
@@ -347,7 +352,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
         view.unlockLevelDisplay->Object().SetActive(true);
         view.unlockLevelDisplay->SetColor(negativeFeedbackColor);
         view.unlockLevelDisplay->SetText(
-            Format("{0} {1}", LocalizationManager::GetLocalizationString("Level"), shopEntry.showLevelId));
+            Format("{0} {1}", LocalizationManager::GetLocalizationString("Level"), LevelOffering(shopEntry)));
         view.moneyTextDisplay->Object().SetActive(false);
         view.moneyImageDisplay->Object().SetActive(false);
         return ShowPanels(false, false, false, false, false);
