@@ -672,6 +672,36 @@ TEST_F(MetaGameTest, ALockedSkinNamesTheLevelOnWhichTheShopOffersIt) {
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
+TEST_F(MetaGameTest, ATapOnACellBringsItToTheMiddleAsASwipeWould) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    const engine::Carousel& carousel = *Shop().View().scrollSnap;
+    ASSERT_EQ(carousel.CurrentPage(), 0);
+
+    // Each time the cell to the right of the middle: Nomad, offered and not owned, then Ranger, still locked.
+    const struct {
+        int page;
+        const char* title;
+        const char* id;
+        const char* label;
+    } cases[] = {{1, "Nomad", "qp-Armor-Nomad", "2500"}, {2, "Ranger", "qp-Armor-Ranger", "Level 7"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.title);
+        Do("down 435 650");
+        Do("up");
+        Do("wait 1");
+        EXPECT_EQ(carousel.CurrentPage(), each.page);
+        EXPECT_THAT(Listed("texts"), testing::IsSupersetOf({each.title, each.label}));
+        EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, each.id);
+        EXPECT_TRUE(Wears(each.id, store.armorSkin.Get())) << "the store character wears what the middle shows";
+    }
+    EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Default") << "nothing was bought or chosen";
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
 TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse) {
     LaunchAt(10);
     Tap("StartMenu/shopButton");
