@@ -1,4 +1,6 @@
+#include "engine/core/Screen.h"
 #include "engine/render/drawables/Renderer.h"
+#include "engine/ui/layout/Elements.h"
 #include "engine/ui/localization/Locale.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
@@ -754,6 +756,66 @@ TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) 
     BrowseTo("Nomad");
     EXPECT_TRUE(view.buyButton->CanBePressed()) << "what can be bought keeps its green button";
     EXPECT_FALSE(view.buyButton->blackens.front()->IsActive());
+}
+
+/// Where an element stands on the screen, in pixels.
+engine::Rect OnScreen(const SceneObject& object) {
+    return engine::LocalToScreen(object, engine::RectTransform::LocalRectOf(object));
+}
+
+TEST_F(MetaGameTest, ARefusedBuyShakesItsButtonAndTheReasonAboveItInPlainSight) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    const Views::ShopView& view = Shop().View();
+    const float pixel = engine::Screen::Size().x / 540.0f;
+
+    // Nomad costs 2500 of the player's 1000 coins; Ranger is not offered before level 7.
+    const struct {
+        const char* cell;
+        const char* reason;
+        const engine::Text* label;
+    } cases[] = {{"Shop/Cell[1]", "2500", view.moneyTextDisplay.Get()},
+                 {"Shop/Cell[2]", "Level 7", view.unlockLevelDisplay.Get()}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason);
+        Tap(each.cell);
+        Do("wait 1");
+        ASSERT_THAT(Listed("texts"), Contains(each.reason));
+        ASSERT_FALSE(view.buyButton->CanBePressed());
+        const engine::Rect label = OnScreen(each.label->Object());
+        const engine::Rect button = OnScreen(view.buyButton->Object());
+
+        // The banner of a player without the ad-free item covers all but the button's top, where the thumb goes.
+        // A second tap comes while the first shake is under way.
+        const engine::Vec2 top{button.Center().x, engine::Screen::Size().y - button.Max().y + 5 * pixel};
+        const std::string press = Format("down {0} {1}", std::lround(top.x), std::lround(top.y));
+        for (const char* step : {press.c_str(), "up", "wait 0.1", press.c_str(), "up"}) Do(step);
+        float left = 0, right = 0, late = 0, buttonShake = 0, widest = 0;
+        for (float time = 0; time < 1; time += 1 / 48.0f) {
+            const float dx = OnScreen(each.label->Object()).Center().x - label.Center().x;
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+            if (time > 0.3f) late = std::max(late, std::abs(dx));
+            buttonShake =
+                std::max(buttonShake, std::abs(OnScreen(view.buyButton->Object()).Center().x - button.Center().x));
+            widest = std::max(widest, OnScreen(each.label->Object()).Size().x);
+            Do("wait 0.02");
+        }
+        EXPECT_LT(left, -10 * pixel) << "the reason swings to either side";
+        EXPECT_GT(right, 10 * pixel);
+        EXPECT_GT(late, 2 * pixel) << "and still moves a third of a second on";
+        EXPECT_GT(widest, label.Size().x * 1.1f) << "it swells as it shakes";
+        EXPECT_GT(buttonShake, 10 * pixel) << "the button shakes with it";
+
+        Do("wait 0.5");
+        EXPECT_NEAR(OnScreen(each.label->Object()).Center().x, label.Center().x, 0.5f) << "and both come to rest";
+        EXPECT_NEAR(OnScreen(each.label->Object()).Size().x, label.Size().x, 0.5f);
+        EXPECT_NEAR(OnScreen(view.buyButton->Object()).Center().x, button.Center().x, 0.5f);
+    }
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
