@@ -70,6 +70,14 @@ Tween Tweens::PunchScale(SceneObject& object, Vec3 punch, float seconds, int swi
     return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);
 }
 
+Tween Tweens::PunchPosition(SceneObject& object, Vec3 punch, float seconds, int swings) {
+    const auto begin = [=, target = Ref(object)]() -> Tween::Apply {
+        return
+            [=, rest = target->LocalPosition()](float t) { target->SetLocalPosition(rest + punch * Swing(t, swings)); };
+    };
+    return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);
+}
+
 Tween Tweens::PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int swings) {
     const auto begin = [=, target = Ref(object)]() -> Tween::Apply {
         return [=, rest = target->LocalRotation()](float t) {

@@ -37,6 +37,8 @@ public:
     static Tween LocalRotate(SceneObject& object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
     /// Springs the scale out by `punch` and lets it swing back to where it was.
     static Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int swings = 3);
+    /// The same for the local position: a shake along `punch` that dies away where it began.
+    static Tween PunchPosition(SceneObject& object, Vec3 punch, float seconds, int swings = 3);
     static Tween PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int swings = 3);
 
     /// Calls back after a delay in real time. `target` may be empty.

@@ -1,4 +1,6 @@
+#include "engine/core/Screen.h"
 #include "engine/render/drawables/Renderer.h"
+#include "engine/ui/layout/Elements.h"
 #include "engine/ui/localization/Locale.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/flow/UIManager.h"
@@ -167,14 +169,14 @@ TEST_F(MetaGameTest, TheShopReopensWithTheStoreCharacterInTheLockedSkinItShows) 
     Tap("Shop/armorCategoryButton");
     BrowseTo("Nomad");
     const Views::StoreScene& store = *Views::StoreScene::Instance();
-    ASSERT_THAT(Listed("texts"), Contains("Level 3"));
+    ASSERT_THAT(Listed("texts"), Contains("Level 4"));
     ASSERT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get()));
     Tap("Shop/topCloseButton");
     Do("until screens=StartMenu");
 
     Tap("StartMenu/shopButton");
     Do("wait 1");
-    EXPECT_THAT(Listed("texts"), testing::AllOf(Contains("Nomad"), Contains("Level 3")));
+    EXPECT_THAT(Listed("texts"), testing::AllOf(Contains("Nomad"), Contains("Level 4")));
     EXPECT_TRUE(Wears("qp-Armor-Nomad", store.armorSkin.Get())) << "the preview shows what the title shows";
 }
 
@@ -641,11 +643,65 @@ TEST_F(MetaGameTest, EachTabHasACellAndADotAnEntryAndTheInfoPanelTellsWhatAnEntr
     ASSERT_FALSE(ahead.item->CanBuy);
     shop.ItemStatsData(ahead);
     EXPECT_TRUE(view.unlockLevelDisplay->Object().IsActiveSelf());
-    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 22");
+    EXPECT_EQ(view.unlockLevelDisplay->GetText(), "Level 23") << "offered once level 22 is won";
     EXPECT_EQ(view.unlockLevelDisplay->GetColor(), shop.negativeFeedbackColor);
     EXPECT_FALSE(view.moneyTextDisplay->Object().IsActiveSelf()) << "no price for what cannot be had yet";
     EXPECT_FALSE(view.moneyImageDisplay->Object().IsActiveSelf());
     EXPECT_FALSE(view.gunAmmo->Object().Parent()->IsActiveSelf());
+}
+
+TEST_F(MetaGameTest, ALockedSkinNamesTheLevelOnWhichTheShopOffersIt) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Ranger");
+    EXPECT_THAT(Listed("texts"), Contains("Level 7")) << "not the level being played, where it is still locked";
+    EXPECT_THAT(Listed("texts"), Not(Contains("3500")));
+    Tap("Shop/topCloseButton");
+
+    Do("advance");
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("wait 4");
+    Victory().View().continueButton->OnPointerClick({});  // the banner stands over the button's lower half
+    Do("until screens=Map 10");
+    ASSERT_EQ(State("level"), 7);
+    Tap("Map/shopButton");
+    Tap("Shop/armorCategoryButton");
+    BrowseTo("Ranger");
+    EXPECT_THAT(Listed("texts"), Contains("3500")) << "on level 7 it is offered at its price";
+    EXPECT_THAT(Listed("texts"), Not(Contains("Level 7")));
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(MetaGameTest, ATapOnACellBringsItToTheMiddleAsASwipeWould) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    const engine::Carousel& carousel = *Shop().View().scrollSnap;
+    ASSERT_EQ(carousel.CurrentPage(), 0);
+
+    // Each time the cell to the right of the middle: Nomad, offered and not owned, then Ranger, still locked.
+    const struct {
+        int page;
+        const char* title;
+        const char* id;
+        const char* label;
+    } cases[] = {{1, "Nomad", "qp-Armor-Nomad", "2500"}, {2, "Ranger", "qp-Armor-Ranger", "Level 7"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.title);
+        Do("down 435 650");
+        Do("up");
+        Do("wait 1");
+        EXPECT_EQ(carousel.CurrentPage(), each.page);
+        EXPECT_THAT(Listed("texts"), testing::IsSupersetOf({each.title, each.label}));
+        EXPECT_EQ(Shop().Model().CurrentState.Value().selectedItemId, each.id);
+        EXPECT_TRUE(Wears(each.id, store.armorSkin.Get())) << "the store character wears what the middle shows";
+    }
+    EXPECT_EQ(Pref("SelectedArmor").AsString(), "qp-Armor-Default") << "nothing was bought or chosen";
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(MetaGameTest, TheTabInViewTakesNoNoticeOfATapAndAnotherAnswersWithAPulse) {
@@ -685,7 +741,7 @@ TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) 
 
     Tap("Shop/bowCategoryButton");
     BrowseTo("Glacier");
-    EXPECT_THAT(Listed("texts"), Contains("Level 22"));
+    EXPECT_THAT(Listed("texts"), Contains("Level 23"));
     refusesATap("a launcher of a later level");
     EXPECT_FALSE(game::ShopManager::IsUnlocked("qp-Weapon-Glacier"));
 
@@ -700,6 +756,66 @@ TEST_F(MetaGameTest, ABuyButtonThatCannotActLooksGreyedAndAnswersATapWithABuzz) 
     BrowseTo("Nomad");
     EXPECT_TRUE(view.buyButton->CanBePressed()) << "what can be bought keeps its green button";
     EXPECT_FALSE(view.buyButton->blackens.front()->IsActive());
+}
+
+/// Where an element stands on the screen, in pixels.
+engine::Rect OnScreen(const SceneObject& object) {
+    return engine::LocalToScreen(object, engine::RectTransform::LocalRectOf(object));
+}
+
+TEST_F(MetaGameTest, ARefusedBuyShakesItsButtonAndTheReasonAboveItInPlainSight) {
+    WithoutAdFreeItem();
+    LaunchUnratedAt(6);
+    Tap("StartMenu/shopButton");
+    Tap("Shop/armorCategoryButton");
+    const Views::ShopView& view = Shop().View();
+    const float pixel = engine::Screen::Size().x / 540.0f;
+
+    // Nomad costs 2500 of the player's 1000 coins; Ranger is not offered before level 7.
+    const struct {
+        const char* cell;
+        const char* reason;
+        const engine::Text* label;
+    } cases[] = {{"Shop/Cell[1]", "2500", view.moneyTextDisplay.Get()},
+                 {"Shop/Cell[2]", "Level 7", view.unlockLevelDisplay.Get()}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason);
+        Tap(each.cell);
+        Do("wait 1");
+        ASSERT_THAT(Listed("texts"), Contains(each.reason));
+        ASSERT_FALSE(view.buyButton->CanBePressed());
+        const engine::Rect label = OnScreen(each.label->Object());
+        const engine::Rect button = OnScreen(view.buyButton->Object());
+
+        // The banner of a player without the ad-free item covers all but the button's top, where the thumb goes.
+        // A second tap comes while the first shake is under way.
+        const engine::Vec2 top{button.Center().x, engine::Screen::Size().y - button.Max().y + 5 * pixel};
+        const std::string press = Format("down {0} {1}", std::lround(top.x), std::lround(top.y));
+        for (const char* step : {press.c_str(), "up", "wait 0.1", press.c_str(), "up"}) Do(step);
+        float left = 0, right = 0, late = 0, buttonShake = 0, widest = 0;
+        for (float time = 0; time < 1; time += 1 / 48.0f) {
+            const float dx = OnScreen(each.label->Object()).Center().x - label.Center().x;
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+            if (time > 0.3f) late = std::max(late, std::abs(dx));
+            buttonShake =
+                std::max(buttonShake, std::abs(OnScreen(view.buyButton->Object()).Center().x - button.Center().x));
+            widest = std::max(widest, OnScreen(each.label->Object()).Size().x);
+            Do("wait 0.02");
+        }
+        EXPECT_LT(left, -10 * pixel) << "the reason swings to either side";
+        EXPECT_GT(right, 10 * pixel);
+        EXPECT_GT(late, 2 * pixel) << "and still moves a third of a second on";
+        EXPECT_GT(widest, label.Size().x * 1.1f) << "it swells as it shakes";
+        EXPECT_GT(buttonShake, 10 * pixel) << "the button shakes with it";
+
+        Do("wait 0.5");
+        EXPECT_NEAR(OnScreen(each.label->Object()).Center().x, label.Center().x, 0.5f) << "and both come to rest";
+        EXPECT_NEAR(OnScreen(each.label->Object()).Size().x, label.Size().x, 0.5f);
+        EXPECT_NEAR(OnScreen(view.buyButton->Object()).Center().x, button.Center().x, 0.5f);
+    }
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(MetaGameTest, ALauncherInFocusButNotInUseLeavesTheGunsValuesAlone) {
@@ -1095,9 +1211,10 @@ TEST_F(MetaGameTest, TheLeagueHeaderMeasuresThePointsFromTheLeaguesStartTowardsT
 }
 
 TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroundIt) {
+    WithoutAdFreeItem();
     m_options.preferences.Set("AllTimeXp", 1200);
     m_options.preferences.Set("RankRewardedIDs", "1,2");
-    LaunchAt(12);
+    LaunchUnratedAt(12);
     LeaveForMap();
     const SceneObject& badge = *Managers::UIManager::Instance()->_mapView->rocketpassNotificationObject;
     EXPECT_EQ(badge.GetComponentInChildren<engine::Text>(engine::Include::Inactive)->GetText(), "5")
@@ -1118,6 +1235,8 @@ TEST_F(MetaGameTest, ALeagueRowShowsWhatIsMissingAndFillsItsLineByThePointsAroun
         {2, 1, true, "-450", "1/1 Reward"},                    // Bronze, past three quarters of its span
         {3, 450.0f / 600 - 0.5f, false, "150", "0/1 Reward"},  // Silver
         {4, 0, false, "900", "0/1 Reward"},
+        {5, 0, false, "1800", "0/1 Reward"},  // Emerald, with no video reward, counts nothing until reached
+        {7, 0, false, "4050", "0/1 Reward"},  // Diamond, likewise
         {8, 0, false, "5550", "0/1 Reward"},
     };
     for (const auto& each : cases) {

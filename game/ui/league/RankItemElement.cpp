@@ -91,7 +91,8 @@ void RankItemElement::SetReward() {
     ClaimAdButton->Object().SetActive(isAdOpen);
     ClaimedObject->SetActive(isDone);
 
-    const int counted = isClaimed || !m_league->OffersAdReward() ? 1 : 0;
+    // A league not reached yet has nothing to count, whatever it offers.
+    const int counted = m_isReached && (isClaimed || !m_league->OffersAdReward()) ? 1 : 0;
     RewardCountText->SetText(Format("{0}/1 {1}", counted, LocalizationManager::GetLocalizationString("Reward")));
 
     const LeagueReward& shown = isAdOpen ? *m_league->adReward : m_league->reward;

@@ -30,8 +30,11 @@ constexpr Color kDimmedThumbnail{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Vec2 kCellPicture{250, 250};
 constexpr engine::Vec2 kFocusedPicture{320, 320};
 constexpr float kProjectileDamage = 70;
-constexpr float kRefusalDegrees = 6;
-constexpr float kRefusalSeconds = 0.4f;
+// A refused tap shakes the price and the button side to side, and the price swells once, in plain sight.
+constexpr float kRefusalShake = 36;
+constexpr int kRefusalSwings = 6;
+constexpr float kRefusalSwell = 0.3f;
+constexpr float kRefusalSeconds = 0.6f;
 
 ShopManager& Shop() {
     return *ShopManager::Instance();
@@ -39,6 +42,11 @@ ShopManager& Shop() {
 
 bool IsReached(const ShopItemModel& entry) {
     return Managers::GameManager::LastCompletedLevel() >= entry.showLevelId || ShopManager::IsUnlocked(entry.item->id);
+}
+
+/// An entry is offered once that many levels are won, so from the next level on, as the top bar numbers them.
+int LevelOffering(const ShopItemModel& entry) {
+    return entry.showLevelId + 1;
 }
 
 const ShopManager::Chain* ChainOf(Category category) {
@@ -101,8 +109,8 @@ void ShopViewModel::Bind() {
     m_bindings += view.scrollSnap->SelectionChangeEnded().Add(this, &ShopViewModel::OnSelectionChangeEnd);
     m_bindings += view.buyButton->onClick.Add([&model] { model.BuyButton(); });
     m_bindings += view.unlockRewardButton->onClick.Add([&model] { model.UnlockItemWithAd(); });
-    m_bindings += view.buyButton->onRefused.Add(this, &ShopViewModel::RefuseTap);
-    m_bindings += view.unlockRewardButton->onRefused.Add(this, &ShopViewModel::RefuseTap);
+    m_bindings += view.buyButton->onRefused.Add([this] { RefuseTap(View().buyButton->Object()); });
+    m_bindings += view.unlockRewardButton->onRefused.Add([this] { RefuseTap(View().unlockRewardButton->Object()); });
     m_bindings += view.topCloseButton->OnClick().Add([&model] { model.Close(); });
     if (view.gameCamera) view.gameCamera->SetActive(false);
     if (view.storeScene) view.storeScene->SetActive(true);
@@ -251,6 +259,7 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
 }
 
 void ShopViewModel::PlaceBuyButton() {
+    engine::Tweens::Complete(View().buyButton->Object());
     engine::RectTransform& place = engine::RectTransform::Of(View().buyButton->Object());
     if (!m_pairedBuyButtonX) m_pairedBuyButtonX = place.AnchoredPosition().x;
     const bool paired = View().unlockRewardButton->Object().IsActiveSelf();
@@ -295,12 +304,15 @@ void ShopViewModel::ShowCoinPack(const Models::CoinItem& pack) {
     View().moneyTextDisplay->SetText(LocalizationManager::GetLocalizationString("Not For Sale"));
 }
 
-void ShopViewModel::RefuseTap() {
+void ShopViewModel::RefuseTap(SceneObject& button) {
     game::VibrationManager::Haptic(game::VibrationType::Heavy);
     SceneObject& price = *View().moneyTextDisplay->Object().Parent();
-    engine::Tweens::Kill(price);
-    price.SetLocalRotation(engine::kIdentity);
-    engine::Tweens::PunchRotation(price, {0, 0, kRefusalDegrees}, kRefusalSeconds).Unscaled();
+    for (SceneObject* shaken : {&price, &button}) {
+        // A shake under way ends first, so that the next one begins from where it rests.
+        engine::Tweens::Complete(*shaken);
+        engine::Tweens::PunchPosition(*shaken, {kRefusalShake, 0, 0}, kRefusalSeconds, kRefusalSwings).Unscaled();
+    }
+    engine::Tweens::PunchScale(price, engine::Vec3(kRefusalSwell), kRefusalSeconds, 1).Unscaled();
 }
 
 void ShopViewModel::OnSelectionChangeEnd(int selectedPageIndex) {
@@ -347,7 +359,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
         view.unlockLevelDisplay->Object().SetActive(true);
         view.unlockLevelDisplay->SetColor(negativeFeedbackColor);
         view.unlockLevelDisplay->SetText(
-            Format("{0} {1}", LocalizationManager::GetLocalizationString("Level"), shopEntry.showLevelId));
+            Format("{0} {1}", LocalizationManager::GetLocalizationString("Level"), LevelOffering(shopEntry)));
         view.moneyTextDisplay->Object().SetActive(false);
         view.moneyImageDisplay->Object().SetActive(false);
         return ShowPanels(false, false, false, false, false);

@@ -48,8 +48,8 @@ private:
     void RemoveLastCell();
     void ShowPrice(const Models::ShopItemModel& entry);
     void ShowCoinPack(const Models::CoinItem& pack);
-    /// A tap on a button that cannot act: a buzz, and the price or the lock beside it shakes.
-    void RefuseTap();
+    /// A tap on a button that cannot act: a buzz, and the button and the price or lock above it shake.
+    void RefuseTap(SceneObject& button);
     void ShowLauncherStats(const Models::WeaponItem& item);
     void TryOnStoreCharacter(const Models::ShopItemModel& entry);
     void DressStoreCharacter();
