@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Entity.h"
+#include "engine/core/StackTrace.h"
 #include "engine/core/TypeName.h"
 
 #include <concepts>
@@ -9,7 +10,7 @@
 namespace engine {
 
 /// Thrown on using a reference whose target is destroyed or was never set.
-class MissingReference : public std::runtime_error {
+class MissingReference : public std::runtime_error, public ThrowSite {
 public:
     explicit MissingReference(std::string_view typeName);
 };

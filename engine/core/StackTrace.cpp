@@ -28,8 +28,7 @@ std::string Describe(void* address) {
 
 }  // namespace
 
-// Not inlined, so that the first frame is always the constructor's own, which the trace leaves out.
-[[gnu::noinline]] CallStack::CallStack() : m_depth(backtrace(m_frames.data(), kDeepest)) {}
+CallStack::CallStack() : m_depth(backtrace(m_frames.data(), kDeepest)) {}
 
 std::string CallStack::ToString() const {
     std::string trace;
@@ -37,7 +36,7 @@ std::string CallStack::ToString() const {
     return trace;
 }
 
-[[gnu::noinline]] std::string StackTrace() {
+std::string StackTrace() {
     const CallStack stack;
     const std::string trace = stack.ToString();
     return trace.substr(trace.find('\n') + 1);  // this function's own frame

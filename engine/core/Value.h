@@ -20,15 +20,9 @@ class ValueMap;
 using ValueList = std::vector<Value>;
 
 /// Thrown on asking a `Value` for a kind that it does not hold, or on reading a document that is not one.
-class ValueError : public std::runtime_error {
+class ValueError : public std::runtime_error, public ThrowSite {
 public:
     using std::runtime_error::runtime_error;
-
-    /// Where it was thrown, for a log that must say where the reading broke rather than where it was caught.
-    const CallStack& ThrownFrom() const { return m_thrownFrom; }
-
-private:
-    CallStack m_thrownFrom;
 };
 
 /// A value that knows its kind: an event's parameter, a stored entry, a JSON document. It is immutable, and copies of

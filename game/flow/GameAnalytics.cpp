@@ -11,6 +11,7 @@ using ZandrelGames::MiraboModule::IAdjustAnalyticsService;
 using ZandrelGames::MiraboModule::IFirebaseAnalyticsService;
 using ZandrelGames::MiraboModule::Mirabo;
 using ZandrelGames::MiraboModule::MiraboUtility;
+using ZandrelGames::MiraboModule::Parameters;
 
 constexpr std::array kMilestoneLevels{20, 30, 40, 60, 80, 100};
 constexpr const char* kLevelName = "Level_Name";
@@ -25,7 +26,7 @@ void SendTo(const Send& send) {
     }
 }
 
-void SendToFirebase(const std::string& name, const ValueMap& parameters = {}) {
+void SendToFirebase(const std::string& name, const Parameters& parameters = std::nullopt) {
     SendTo<IFirebaseAnalyticsService>([&](auto& service) { service.SendCustom(name, parameters); });
 }
 

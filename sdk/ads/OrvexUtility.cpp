@@ -31,7 +31,7 @@ struct LastImpressions {
 };
 
 template <class TService>
-void SendCustom(const std::string& eventName, const ValueMap& parameters = MiraboModule::kNoParameters) {
+void SendCustom(const std::string& eventName, const MiraboModule::Parameters& parameters = std::nullopt) {
     if (TService* service = Mirabo::Service<TService>()) service->SendCustom(eventName, parameters);
 }
 

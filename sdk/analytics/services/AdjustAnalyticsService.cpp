@@ -78,13 +78,15 @@ void AdjustAnalyticsService::GetAdIdWhenReady(IdCallback callback) {
     Instance().WhenReady([callback = std::move(callback)](InitializationResult) { GetAdId(callback); });
 }
 
-void AdjustAnalyticsService::SendCustom(const std::string& eventName, const ValueMap& parameters) {
-    const auto send = [this, eventName, parameters, given = AreGiven(parameters)] {
+void AdjustAnalyticsService::SendCustom(const std::string& eventName, const Parameters& parameters) {
+    const auto send = [this, eventName, parameters] {
         if (!Require(!eventName.empty(), "eventName is invalid!")) return;
         platform::AdjustEvent event{TokenOf(eventName)};
-        for (const auto& [key, value] : parameters) event.callbackParameters.Set(key, value.ToString());
+        for (const auto& [key, value] : parameters.value_or(ValueMap())) {
+            event.callbackParameters.Set(key, value.ToString());
+        }
         Logger().DebugFormat("Send custom event: {0} ({1})", eventName, event.token);
-        if (given) Logger().Debug(ParametersToString(event.callbackParameters));
+        if (parameters) Logger().Debug(ParametersToString(event.callbackParameters));
         Sdk().TrackEvent(event);
     };
     WhenInitialized(send, "SendCustom");

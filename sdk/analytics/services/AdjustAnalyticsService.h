@@ -32,7 +32,7 @@ public:
     /// The same, but not before this service's first result.
     static void GetAdIdWhenReady(IdCallback callback);
 
-    void SendCustom(const std::string& eventName, const ValueMap& parameters = kNoParameters) override;
+    void SendCustom(const std::string& eventName, const Parameters& parameters = std::nullopt) override;
     void SendAdRevenue(double revenue, const std::string& networkName, const std::string& adUnitId,
                        const std::string& placement, const std::string& sdkSource,
                        const std::string& currency) override;

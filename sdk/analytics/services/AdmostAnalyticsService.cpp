@@ -7,7 +7,7 @@ namespace ZandrelGames::MiraboModule {
 
 using Nubrel::TimeoutManager;
 
-void AdmostAnalyticsService::SendCustom(const std::string&, const ValueMap&) {
+void AdmostAnalyticsService::SendCustom(const std::string&, const Parameters&) {
     WhenInitialized([this] { Logger().Warn("Sending custom events is not available"); }, "SendCustom");
 }
 

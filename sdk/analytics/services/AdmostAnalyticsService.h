@@ -9,7 +9,7 @@ class AdmostAnalyticsService final : public AnalyticsService<AdmostAnalyticsServ
 public:
     AdmostAnalyticsService() : AnalyticsService("Mirabo-Admost") {}
 
-    void SendCustom(const std::string& eventName, const ValueMap& parameters = kNoParameters) override;
+    void SendCustom(const std::string& eventName, const Parameters& parameters = std::nullopt) override;
 
 private:
     void OnInitialize(ResultCallback setResult) override;

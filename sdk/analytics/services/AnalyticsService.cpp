@@ -2,10 +2,10 @@
 
 namespace ZandrelGames::MiraboModule {
 
-std::string ParametersToString(const ValueMap& parameters) {
-    if (!AreGiven(parameters)) return {};
+std::string ParametersToString(const Parameters& parameters) {
+    if (!parameters) return {};
     std::string text = "Parameters:\n";
-    for (const auto& [key, value] : parameters) {
+    for (const auto& [key, value] : *parameters) {
         if (!value.IsNone()) text += Format("{0}: {1}\n", key, value);
     }
     return text;

@@ -18,6 +18,6 @@ protected:
 };
 
 /// For the log: a heading and a line for each parameter that has a value; empty when none were given.
-std::string ParametersToString(const ValueMap& parameters);
+std::string ParametersToString(const Parameters& parameters);
 
 }  // namespace ZandrelGames::MiraboModule

@@ -9,7 +9,7 @@ class EngineAnalyticsService final : public AnalyticsService<EngineAnalyticsServ
 public:
     EngineAnalyticsService() : AnalyticsService("Mirabo-Engine") {}
 
-    void SendCustom(Text eventName, Data parameters = kNoParameters) override;
+    void SendCustom(Text eventName, Data parameters = std::nullopt) override;
 
 private:
     void OnInitialize(ResultCallback setResult) override { setResult(InitializationResult::Initialized); }

@@ -46,7 +46,8 @@ void FirebaseAnalyticsService::SetUserProperty(Text property, Text value) {
 void FirebaseAnalyticsService::SendCustom(Text eventName, Extra parameters) {
     if (eventName.empty()) return Logger().Error("EventName is invalid: Empty");
     const std::string token = MiraboUtility::GetToken<IFirebaseAnalyticsService>(eventName);
-    SendNowOrWhenInitialized({"SendCustom", eventName, token, {}, parameters}, "SendCustom (" + eventName + ")");
+    SendNowOrWhenInitialized({"SendCustom", eventName, token, {}, parameters.value_or(ValueMap())},
+                             "SendCustom (" + eventName + ")");
 }
 
 void FirebaseAnalyticsService::OnInitialize(ResultCallback) {
@@ -94,7 +95,7 @@ void FirebaseAnalyticsService::SetConsents() {
 
 void FirebaseAnalyticsService::SendPredefined(Text operation, Text event, const ValueMap& standard, Extra extra) {
     const bool plainName = operation == "SendAppOpen";
-    SendNowOrWhenInitialized({operation, event, event, standard, extra},
+    SendNowOrWhenInitialized({operation, event, event, standard, extra.value_or(ValueMap())},
                              plainName ? operation : operation + "Internal");
 }
 

@@ -12,7 +12,7 @@ public:
 
     void SetUserId(Text userId) override;
     void SetUserProperty(Text property, Text value) override;
-    void SendCustom(Text eventName, Extra parameters = kNoParameters) override;
+    void SendCustom(Text eventName, Extra parameters = std::nullopt) override;
 
 private:
     struct Send {

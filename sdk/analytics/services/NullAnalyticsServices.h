@@ -34,7 +34,7 @@ class NullGameAnalyticsService final : public NullAnalyticsService<NullGameAnaly
 public:
     static constexpr std::string_view kVendor = "game";
 
-    void SendCustom(const std::string&, Fields) override { DefaultWarning(); }
+    void SendCustom(const std::string&, const Parameters&) override { DefaultWarning(); }
     void SendDesignEvent(const std::string&, std::optional<float>, Fields) override { DefaultWarning(); }
     void SendErrorEvent(GameAnalytics::ErrorSeverity, const std::string&, Fields) override { DefaultWarning(); }
     void SendResourceEvent(const GameAnalytics::ResourceEvent&, Fields) override { DefaultWarning(); }
@@ -48,7 +48,7 @@ class NullFacebookAnalyticsService final
 public:
     static constexpr std::string_view kVendor = "facebook";
 
-    void SendCustom(Text, const ValueMap&) override { DefaultWarning(); }
+    void SendCustom(Text, const Parameters&) override { DefaultWarning(); }
     void SendCustom(Text, std::optional<float>, const ValueMap&) override { DefaultWarning(); }
     void SendAchievedLevel(Text) override { DefaultWarning(); }
     void SendCompletedRegistration(Text) override { DefaultWarning(); }

@@ -64,11 +64,6 @@ Extra Take(Extra& extra) {
     return std::exchange(extra, std::nullopt);
 }
 
-/// What a send passes on: the map, or none when none was set, which the logs tell from an empty map.
-const ValueMap& Given(const Extra& extra) {
-    return extra ? *extra : MiraboModule::kNoParameters;
-}
-
 void OnPause(bool init, bool paused) {
     Levels& state = State();
     if (init || !state.timeStat.StartTime) return;
@@ -119,8 +114,7 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
     PlayerData::SetLevel(level);
     Logger().InfoFormat("Level is now {0}", level);
     if (autoSave) PlayerDataManager::Save();
-    const Extra taken = Take(State().levelUp);
-    const ValueMap& extra = Given(taken);
+    const Extra extra = Take(State().levelUp);
     if (!sendEvent) return;
     SendAttribution(level, "up");
     SendTo<IFirebaseAnalyticsService>(
@@ -129,16 +123,14 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
 }
 
 void LevelUtility::SendLevelStartEvents(std::uint64_t level) {
-    const Extra taken = Take(State().levelStart);
-    const ValueMap& extra = Given(taken);
+    const Extra extra = Take(State().levelStart);
     SendAttribution(level, "start");
     SendTo<IFirebaseAnalyticsService>([&](auto& service) { service.SendLevelStart(FirebaseLevelName(level), extra); });
     SendTo<IEngineAnalyticsService>([&](auto& service) { service.SendLevelStart(StoredLevel(), "", extra); });
 }
 
 void LevelUtility::SendLevelCompleteEvents(std::uint64_t level) {
-    const Extra taken = Take(State().levelComplete);
-    const ValueMap& extra = Given(taken);
+    const Extra extra = Take(State().levelComplete);
     SendAttribution(level, "complete");
     SendTo<IFirebaseAnalyticsService>(
         [&](auto& service) { service.SendLevelEnd(FirebaseLevelName(level), true, extra); });
@@ -146,8 +138,7 @@ void LevelUtility::SendLevelCompleteEvents(std::uint64_t level) {
 }
 
 void LevelUtility::SendLevelFailEvents(std::uint64_t level) {
-    const Extra taken = Take(State().levelFail);
-    const ValueMap& extra = Given(taken);
+    const Extra extra = Take(State().levelFail);
     SendAttribution(level, "fail");
     SendTo<IFirebaseAnalyticsService>(
         [&](auto& service) { service.SendLevelEnd(FirebaseLevelName(level), false, extra); });

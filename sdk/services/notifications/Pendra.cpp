@@ -34,6 +34,12 @@ void SendThrough(const Notification::NotificationEventData& event) {
     service->SendCustom(event.Name, event.Parameters);
 }
 
+/// Where the failure was raised, for finding it in a crash report; where it is caught when it did not keep that.
+std::string StackTraceOf(const std::exception& error) {
+    const auto* site = dynamic_cast<const engine::ThrowSite*>(&error);
+    return site ? site->ThrownFrom().ToString() : engine::StackTrace();
+}
+
 }  // namespace
 
 Pendra::Pendra() : Module("Pendra") {}
@@ -128,13 +134,9 @@ void Pendra::OnNotificationClicked(int id, const std::string& data) {
     try {
         const auto event = Notification::NotificationEventData::FromJson(data);
         if (!event.Name.empty()) SendToAnalytics(event);
-    } catch (const engine::ValueError& error) {
-        // Where the payload's reading broke, for finding it in a crash report.
-        Logger().Error(error.what());
-        Logger().Error(error.ThrownFrom().ToString());
     } catch (const std::exception& error) {
         Logger().Error(error.what());
-        Logger().Error(engine::StackTrace());
+        Logger().Error(StackTraceOf(error));
     }
 }
 

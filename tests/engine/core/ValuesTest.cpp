@@ -96,6 +96,15 @@ TEST_F(CoreValuesTest, AReadingErrorRemembersWhereItWasThrownNotWhereItWasCaught
     }
 }
 
+TEST_F(CoreValuesTest, AStackTraceBeginsWithTheFunctionThatAskedForIt) {
+    const CallStack here;
+    const std::string asked = StackTrace();
+    const std::string taken = here.ToString();
+    // The same calls; only this function's line differs, as each was taken at a different spot in it.
+    EXPECT_EQ(std::ranges::count(asked, '\n'), std::ranges::count(taken, '\n')) << asked;
+    EXPECT_EQ(asked.substr(asked.find('\n')), taken.substr(taken.find('\n')));
+}
+
 TEST_F(CoreValuesTest, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY) {
     EXPECT_THAT(Euler(0, 90, 0) * kForward, IsNear(kRight, 1e-5f));
     EXPECT_THAT(Euler(90, 0, 0) * kForward, IsNear(-kUp, 1e-5f));

@@ -22,6 +22,11 @@ template <class Catalogue>
 concept NamesLevel125 = requires { Catalogue::Level125Fail; };
 template <class Catalogue>
 concept NamesLevel1050 = requires { Catalogue::Level1050Complete; };
+/// A bare `{}` could mean no parameters or an empty map, and a caller who meant one has been given the other.
+template <class Service>
+concept TakesBareBraces = requires(Service& service) { service.SendCustom("won", {}); };
+template <class Service>
+concept TakesBareBracesForAStandardEvent = requires(Service& service) { service.SendScreenView("shop", {}); };
 using enum ZandrelGames::InitializationResult;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -157,6 +162,8 @@ TEST_F(MiraboTest, FirebaseTakesSignedNumbersAndTextAndCastsUnsignedOnesWithAWar
 }
 
 TEST_F(MiraboTest, TheLogTellsAnEmptyParameterMapFromNone) {
+    static_assert(!TakesBareBraces<IAnalyticsService> && !TakesBareBraces<AdjustAnalyticsService>);
+    static_assert(!TakesBareBracesForAStandardEvent<IEngineAnalyticsService>);
     LogEverything();
     Relaunch();
     StartMirabo();
@@ -164,7 +171,7 @@ TEST_F(MiraboTest, TheLogTellsAnEmptyParameterMapFromNone) {
         m_log.clear();
         service->SendCustom("won");
         EXPECT_EQ(CountLogged("Parameters:"), 0) << "none were given";
-        service->SendCustom("won", {});
+        service->SendCustom("won", ValueMap{});
         EXPECT_EQ(CountLogged("Parameters:\n"), 1) << "an empty map was given";
         service->SendCustom("won", {{"count", 3}});
         EXPECT_EQ(CountLogged("Parameters:\ncount: 3\n"), 1);

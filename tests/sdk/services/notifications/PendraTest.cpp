@@ -1,8 +1,14 @@
 #include "engine/console/DebugConsole.h"
+#include "engine/core/StackTrace.h"
+#include "platform/ports/engineservices/EngineServices.h"
 #include "platform/standins/android/NotificationsStandIn.h"
 #include "sdk/analytics/remoteconfig/Solvane.h"
+#include "sdk/analytics/services/EngineAnalyticsService.h"
+#include "sdk/analytics/services/FirebaseAnalyticsService.h"
 #include "sdk/services/notifications/Pendra.h"
 #include "tests/support/SdkTest.h"
+
+#include <ranges>
 
 namespace {
 
@@ -156,6 +162,69 @@ TEST_F(PendraTest, APayloadThatCannotBeReadIsLoggedWithItsStackTrace) {
     EXPECT_EQ(std::next(error)->severity, engine::LogSeverity::Error);
     EXPECT_GE(std::ranges::count(trace, '\n'), 3) << trace;
     EXPECT_THAT(trace, testing::StartsWith("Pendra:   at ")) << "one frame a line";
+}
+
+/// The frames of a trace, innermost first, without what the log puts around them.
+std::vector<std::string> FramesOf(std::string_view text) {
+    std::vector<std::string> frames;
+    for (const auto line : std::views::split(text, '\n')) {
+        const std::string_view frame(line.begin(), line.end());
+        if (const std::size_t at = frame.find("  at "); at != std::string_view::npos)
+            frames.emplace_back(frame.substr(at));
+    }
+    return frames;
+}
+
+/// How many of the frames of `trace` lie below the calls that it shares with `outer`, taken higher up the same call.
+std::ptrdiff_t FramesBelow(std::string_view outer, std::string_view trace) {
+    const std::vector<std::string> inner = FramesOf(trace);
+    const std::vector<std::string> shared = FramesOf(outer);
+    return std::ranges::mismatch(inner.rbegin(), inner.rend(), shared.rbegin(), shared.rend()).in1.base() -
+           inner.begin();
+}
+
+TEST_F(PendraTest, AFailedSendIsLoggedWithTheStackOfWhereItFailed) {
+    using namespace ZandrelGames::MiraboModule;
+    const struct {
+        const char* failure;
+        std::function<void()> arrange;
+        const char* message;
+    } cases[] = {
+        {"a service that is not registered", [] {}, "Pendra: missing reference to IFirebaseAnalyticsService"},
+        {"a send that fails",
+         [] {
+             FirebaseAnalyticsService::Inject();
+             EngineAnalyticsService::Inject();
+             EngineAnalyticsService::Instance().Initialize();
+             platform::Port<platform::EngineAnalytics>::Install(nullptr);
+         },
+         "Pendra: missing reference to EngineAnalytics"},
+    };
+    for (const auto& [failure, arrange, message] : cases) {
+        PlayerAnswers("Allowed");
+        ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+        Notification gift = At(7, 12, 1);
+        gift.ExtraData = Notification::NotificationEventData{"gift_opened", {{"notification_id", 7}}}.ToJson();
+        Pendra::ScheduleNotification(gift, true);
+        RunFor(61);
+        ASSERT_TRUE(platform::NotificationsStandIn::Tap(7));
+        Relaunch();
+        arrange();
+        // A listener of the click runs inside the handler, so its trace holds the handler's callers.
+        std::string listener;
+        Pendra::NotificationClicked().Add([&listener](int, const std::string&) { listener = engine::StackTrace(); });
+        m_log.clear();
+        ASSERT_EQ(StartPendra(), InitializationResult::Initialized) << failure;
+
+        const auto error = std::ranges::find_if(m_log, [message](const LogEntry& entry) {
+            return entry.severity == engine::LogSeverity::Error && entry.text.starts_with(message);
+        });
+        ASSERT_NE(error, m_log.end()) << failure;
+        ASSERT_NE(std::next(error), m_log.end()) << failure;
+        const std::string& trace = std::next(error)->text;
+        EXPECT_GE(FramesBelow(listener, trace), 2) << failure << ": raised below the handler, which alone is 1\n"
+                                                   << trace;
+    }
 }
 
 TEST_F(PendraTest, DescribesARecordLineByLine) {
