@@ -12,6 +12,7 @@
 #include "game/combat/receivers/PropReceivers.h"
 #include "game/combat/weapons/RocketGun.h"
 #include "game/enemies/covers/WPBehaviour.h"
+#include "game/enemies/flight/FlightAI.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/levels/EndOfLine.h"
@@ -174,15 +175,20 @@ protected:
             << "the avatar in the last cover stands in the end";
     }
 
+    /// One who rides an aircraft is wherever it flies, out of reach of any blast but one that brings it down.
     struct Soldier {
         Vec3 feet;
         Ref<SceneObject> spawner;
+        Ref<SceneObject> aircraft;
     };
 
     static std::vector<Soldier> SoldiersOf(SceneObject& wave) {
         std::vector<Soldier> soldiers;
         for (const auto spawner : wave.GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
-            if (spawner->EnemyTemplate) soldiers.push_back({spawner->Object().Position(), spawner->Object()});
+            if (!spawner->EnemyTemplate) continue;
+            const auto aircraft = spawner->GetComponentInParent<Flight::FlightAI>();
+            soldiers.push_back(
+                {spawner->Object().Position(), spawner->Object(), aircraft ? aircraft->Object() : Ref<SceneObject>()});
         }
         return soldiers;
     }
@@ -210,19 +216,20 @@ protected:
         Ref<SceneObject> carrier;
 
         bool Kills(const Soldier& soldier) const {
+            if (soldier.aircraft) return origin->IsUnder(*soldier.aircraft);
             return (carrier && soldier.spawner->IsUnder(*carrier)) ||
                    std::ranges::any_of(zones, [&](const Zone& zone) { return zone.Reaches(soldier.feet); });
         }
     };
 
-    /// A rifle round's detonation: its own sphere, and the fallout that hits every soldier below.
+    /// A rifle round's detonation: its own sphere, and the fallout that hits every soldier from round the prop down.
     static void AddDetonations(std::vector<Blast>& blasts) {
         for (const auto prop : Level().GetComponentsInChildren<game::ExplosionObjects>(engine::Include::Inactive)) {
             if (!prop->Object().HasTag(game::Tags::kExplosionObject)) continue;
             const Vec3 at = prop->Object().Position();
             const Vec3 center = prop->explosionPos == engine::kZero ? at : prop->explosionPos;
-            blasts.push_back({prop->Object(),
-                              {{center, prop->radius}, {at, game::ExplosionObjects::kFalloutRadius, true}}});
+            blasts.push_back(
+                {prop->Object(), {{center, prop->radius}, {at, game::ExplosionObjects::kFalloutRadius, true}}});
         }
     }
 
@@ -231,20 +238,29 @@ protected:
         for (const auto zone : Level().GetComponentsInChildren<game::Hit_Bonus>(engine::Include::Inactive)) {
             const Ref<SceneObject> rig = zone->Object().Parent();
             const bool hangsALoad = rig && std::ranges::any_of(rig->Children(), [](const SceneObject* child) {
-                return child->HasTag(game::Tags::kSmashSide);
-            });
+                                        return child->HasTag(game::Tags::kSmashSide);
+                                    });
             if (hangsALoad) blasts.push_back({rig, {{zone->CrushCenter(), zone->CrushReach()}}});
         }
     }
 
-    /// Where a vehicle may be struck: where it stands, or anywhere on the way it drives.
-    static std::vector<Vec3> PlacesOf(SceneObject& body) {
-        const auto mover = body.GetComponentInParent<engine::PathMover>();
-        if (!mover || !mover->path || mover->path->points.empty()) return {body.Position()};
-        const SceneObject& way = mover->path->Object();
-        std::vector<Vec3> places;
-        for (const Vec3& point : mover->path->points) places.push_back(way.TransformPoint(point));
-        for (const Ref<SceneObject> waypoint : mover->path->Waypoints()) places.push_back(waypoint->Position());
+    /// Where a vehicle's part may be struck: where it stands, or anywhere along the way that it drives, a unit apart.
+    static std::vector<Vec3> PlacesOf(SceneObject& part) {
+        const auto mover = part.GetComponentInParent<engine::PathMover>();
+        if (!mover || !mover->path) return {part.Position()};
+        std::vector<Vec3> corners;
+        for (const Vec3& point : mover->path->points) corners.push_back(mover->path->Object().TransformPoint(point));
+        for (const Ref<SceneObject> waypoint : mover->path->Waypoints()) corners.push_back(waypoint->Position());
+        if (corners.empty()) return {part.Position()};
+        const Vec3 offset = part.Position() - mover->Object().Position();
+        std::vector<Vec3> places{corners.front() + offset};
+        for (size_t index = 1; index < corners.size(); ++index) {
+            const Vec3 from = corners[index - 1];
+            const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, corners[index]))));
+            for (int step = 1; step <= steps; ++step) {
+                places.push_back(glm::mix(from, corners[index], static_cast<float>(step) / steps) + offset);
+            }
+        }
         return places;
     }
 
@@ -284,11 +300,14 @@ protected:
                 return std::any_of(std::next(wave), waves.end(),
                                    [&](Ref<SceneObject> later) { return blast.origin->IsUnder(*later); });
             };
+            std::set<const SceneObject*> settlers;
             for (const Blast& blast : blasts) {
-                if (isLater(blast)) continue;
-                EXPECT_FALSE(std::ranges::all_of(soldiers, [&](const Soldier& soldier) { return blast.Kills(soldier); }))
-                    << blast.origin->Path() << " at " << ToString(blast.origin->Position()) << " settles the whole of "
-                    << (*wave)->Path();
+                if (isLater(blast) || settlers.contains(blast.origin.Get())) continue;
+                const bool settles =
+                    std::ranges::all_of(soldiers, [&](const Soldier& soldier) { return blast.Kills(soldier); });
+                if (settles) settlers.insert(blast.origin.Get());
+                EXPECT_FALSE(settles) << blast.origin->Path() << " at " << ToString(blast.zones.front().center)
+                                      << " settles the whole of " << (*wave)->Path();
             }
         }
     }
