@@ -57,6 +57,20 @@ TEST_P(EitherWeaponTest, ABarrelKillsItsNeighboursButOnlyARoundDetonatesIt) {
     EXPECT_EQ(UIModule::Get<ViewModels::VictoryViewModel>()->Model().ExMoney.Value(), IsRocket() ? 200 : 0);
 }
 
+// The fallout starts as a sphere round the barrel, so a roof within its reach is no shelter; one beyond it is.
+TEST_F(HazardsTest, ADetonationTakesWhoeverStandsAboveItWithinTheFalloutsReach) {
+    const float reach = ExplosionObjects::kFalloutRadius;
+    Play(At("Hazards/Barrel") + "," + At("Props/Harbour/Container", {5, 0, 0}) + "," +
+             At("Props/Harbour/Container", {reach + 1.5f, 0, 0}),
+         At("Spawners/Rifleman", {5, 2.6f, 0}) + "," + At("Spawners/Rifleman", {reach + 1.5f, 2.6f, 0}));
+    ASSERT_EQ(Soldiers(), 2);
+
+    Shoot("Sniper", "Barrel");
+    Do("wait 0.5");
+    EXPECT_TRUE(Find("Barrel")->GetComponent<ExplosionObjects>()->isExploded);
+    EXPECT_EQ(Soldiers(), 1) << "the soldier on the near roof lives, or the far one dies";
+}
+
 TEST_P(EitherWeaponTest, EachChestPaysOnceIntoTheInventory) {
     Play(At("Hazards/Chest", {-3, 0, 0}) + "," + At("Hazards/MoneyChest", {3, 0, 0}));
     int coins = State("coins").AsInt();

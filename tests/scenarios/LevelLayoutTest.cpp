@@ -1,11 +1,18 @@
 // Walks every level's path, the space behind its covers, the place of the last blast's camera and the path's end with
-// real physics, as the level stands when it opens.
+// real physics, as the level stands when it opens, and measures the blasts that one shot sets off against its waves.
+#include "engine/path/PathMover.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/Tags.h"
 #include "game/combat/avatar/Cover.h"
+#include "game/combat/hazards/Breakable.h"
 #include "game/combat/hazards/ExplosionObjects.h"
+#include "game/combat/receivers/Hit_Car.h"
+#include "game/combat/receivers/Hit_Vehicle.h"
+#include "game/combat/receivers/PropReceivers.h"
+#include "game/combat/weapons/RocketGun.h"
 #include "game/enemies/covers/WPBehaviour.h"
+#include "game/enemies/flight/FlightAI.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/flow/levels/EndOfLine.h"
@@ -37,12 +44,17 @@ constexpr float kCameraRadius = 0.5f;
 /// The trigger that loses the level lies this far past the last cover, ahead of it, where a walk on leads.
 constexpr float kNearestEnd = 2;
 constexpr float kFarthestEnd = 5;
-/// A detonation kills every soldier this near, counted across the ground, at any lower height.
-constexpr float kDetonationReach = 15;
-/// The first levels, where one barrel may still settle a wave.
+/// A soldier's keeper stands in a capsule this tall and this wide, from his feet.
+constexpr float kSoldierHeight = 1.85f;
+constexpr float kSoldierRadius = 0.35f;
+/// The first levels, where one blast may still settle a wave.
 constexpr size_t kGentleLevels = 5;
 /// The avatar standing in a cover.
 constexpr Vec3 kStandingAvatar{0.8f, 1.8f, 0.8f};
+
+std::string ToString(Vec3 point) {
+    return Format("({0:F1}, {1:F1}, {2:F1})", point.x, point.y, point.z);
+}
 
 bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
@@ -163,37 +175,145 @@ protected:
             << "the avatar in the last cover stands in the end";
     }
 
-    static std::vector<Vec3> SoldiersOf(SceneObject& wave) {
-        std::vector<Vec3> soldiers;
+    /// One who rides an aircraft is wherever it flies, out of reach of any blast but one that brings it down.
+    struct Soldier {
+        Vec3 feet;
+        Ref<SceneObject> spawner;
+        Ref<SceneObject> aircraft;
+    };
+
+    static std::vector<Soldier> SoldiersOf(SceneObject& wave) {
+        std::vector<Soldier> soldiers;
         for (const auto spawner : wave.GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
-            if (spawner->EnemyTemplate) soldiers.push_back(spawner->Object().Position());
+            if (!spawner->EnemyTemplate) continue;
+            const auto aircraft = spawner->GetComponentInParent<Flight::FlightAI>();
+            soldiers.push_back(
+                {spawner->Object().Position(), spawner->Object(), aircraft ? aircraft->Object() : Ref<SceneObject>()});
         }
         return soldiers;
     }
 
-    static bool Reaches(Vec3 explosive, Vec3 soldier) {
-        return glm::distance(Vec2(explosive.x, explosive.z), Vec2(soldier.x, soldier.z)) < kDetonationReach &&
-               soldier.y <= explosive.y + 1;
+    /// A sphere that kills whom it touches, and with `andBelow` also whom it meets on its way down.
+    struct Zone {
+        Vec3 center;
+        float reach = 0;
+        bool andBelow = false;
+
+        bool Reaches(Vec3 feet) const {
+            const Vec3 lowest = feet + Vec3(0, kSoldierRadius, 0);
+            const Vec3 highest = feet + Vec3(0, kSoldierHeight - kSoldierRadius, 0);
+            const Vec3 nearest{feet.x, std::clamp(center.y, lowest.y, highest.y), feet.z};
+            const float across = glm::distance(Vec2(center.x, center.z), Vec2(feet.x, feet.z));
+            return glm::distance(center, nearest) < reach + kSoldierRadius ||
+                   (andBelow && feet.y < center.y && across < reach + kSoldierRadius);
+        }
+    };
+
+    /// What one shot sets off: the zones where it kills, and the riders that die with what carries them.
+    struct Blast {
+        Ref<SceneObject> origin;
+        std::vector<Zone> zones;
+        Ref<SceneObject> carrier;
+
+        bool Kills(const Soldier& soldier) const {
+            if (soldier.aircraft) return origin->IsUnder(*soldier.aircraft);
+            return (carrier && soldier.spawner->IsUnder(*carrier)) ||
+                   std::ranges::any_of(zones, [&](const Zone& zone) { return zone.Reaches(soldier.feet); });
+        }
+    };
+
+    /// A rifle round's detonation: its own sphere, and the fallout that hits every soldier from round the prop down.
+    static void AddDetonations(std::vector<Blast>& blasts) {
+        for (const auto prop : Level().GetComponentsInChildren<game::ExplosionObjects>(engine::Include::Inactive)) {
+            if (!prop->Object().HasTag(game::Tags::kExplosionObject)) continue;
+            const Vec3 at = prop->Object().Position();
+            const Vec3 center = prop->explosionPos == engine::kZero ? at : prop->explosionPos;
+            blasts.push_back(
+                {prop->Object(), {{center, prop->radius}, {at, game::ExplosionObjects::kFalloutRadius, true}}});
+        }
     }
 
-    /// A barrel may take some of a wave with it, never all of it.
-    static void ExpectNoExplosiveSettlesAWave() {
-        const auto explosives = Level().GetComponentsInChildren<game::ExplosionObjects>(engine::Include::Inactive);
-        for (const Ref<SceneObject> wave :
-             Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
-            const std::vector<Vec3> soldiers = SoldiersOf(*wave);
+    /// A hanging load that the rifle drops crushes whoever stands in the zone below it.
+    static void AddCrushes(std::vector<Blast>& blasts) {
+        for (const auto zone : Level().GetComponentsInChildren<game::Hit_Bonus>(engine::Include::Inactive)) {
+            const Ref<SceneObject> rig = zone->Object().Parent();
+            const bool hangsALoad = rig && std::ranges::any_of(rig->Children(), [](const SceneObject* child) {
+                                        return child->HasTag(game::Tags::kSmashSide);
+                                    });
+            if (hangsALoad) blasts.push_back({rig, {{zone->CrushCenter(), zone->CrushReach()}}});
+        }
+    }
+
+    /// Where a vehicle's part may be struck: where it stands, or anywhere along the way that it drives, a unit apart.
+    static std::vector<Vec3> PlacesOf(SceneObject& part) {
+        const auto mover = part.GetComponentInParent<engine::PathMover>();
+        if (!mover || !mover->path) return {part.Position()};
+        std::vector<Vec3> corners;
+        for (const Vec3& point : mover->path->points) corners.push_back(mover->path->Object().TransformPoint(point));
+        for (const Ref<SceneObject> waypoint : mover->path->Waypoints()) corners.push_back(waypoint->Position());
+        if (corners.empty()) return {part.Position()};
+        const Vec3 offset = part.Position() - mover->Object().Position();
+        std::vector<Vec3> places{corners.front() + offset};
+        for (size_t index = 1; index < corners.size(); ++index) {
+            const Vec3 from = corners[index - 1];
+            const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, corners[index]))));
+            for (int step = 1; step <= steps; ++step) {
+                places.push_back(glm::mix(from, corners[index], static_cast<float>(step) / steps) + offset);
+            }
+        }
+        return places;
+    }
+
+    /// A rocket into anything that it may be aimed at without losing the level: the blast round its middle, and the
+    /// crew, who die with it however far they sit.
+    static void AddRocketsIntoVehicles(std::vector<Blast>& blasts) {
+        const auto add = [&blasts](SceneObject& body) {
+            const auto box = body.GetComponent<engine::BoxCollider>();
+            const Vec3 middle = box ? body.TransformPoint(box->Center()) : body.Position();
+            const auto breakable = body.GetComponent<game::Breakable>();
+            Ref<SceneObject> carrier = breakable ? breakable->carrier : Ref<SceneObject>();
+            if (body.HasTag(game::Tags::kTank)) carrier = body.Parent();
+            for (const Vec3& place : PlacesOf(body)) {
+                blasts.push_back({body, {{place + middle - body.Position(), game::RocketGun::kBlastRadius}}, carrier});
+            }
+        };
+        for (const auto vehicle : Level().GetComponentsInChildren<game::Hit_Vehicle>(engine::Include::Inactive)) {
+            if (vehicle->_objectState != game::ObjectState::Innocent) add(vehicle->Object());
+        }
+        for (const auto car : Level().GetComponentsInChildren<game::Hit_Car>(engine::Include::Inactive)) {
+            add(car->Object());
+        }
+    }
+
+    /// A blast may take some of a wave with it, never all of it. What comes with a later wave is not there yet.
+    static void ExpectNoBlastSettlesAWave() {
+        std::vector<Blast> blasts;
+        AddDetonations(blasts);
+        AddCrushes(blasts);
+        AddRocketsIntoVehicles(blasts);
+        const std::vector<Ref<SceneObject>>& waves =
+            Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList;
+        for (auto wave = waves.begin(); wave != waves.end(); ++wave) {
+            const std::vector<Soldier> soldiers = SoldiersOf(**wave);
             if (soldiers.size() < 2) continue;
-            for (const auto explosive : explosives) {
-                if (!explosive->Object().HasTag(game::Tags::kExplosionObject)) continue;
-                const Vec3 at = explosive->Object().Position();
-                EXPECT_FALSE(std::ranges::all_of(soldiers, [at](Vec3 soldier) { return Reaches(at, soldier); }))
-                    << explosive->Object().Path() << " settles the whole of " << wave->Path();
+            const auto isLater = [&](const Blast& blast) {
+                return std::any_of(std::next(wave), waves.end(),
+                                   [&](Ref<SceneObject> later) { return blast.origin->IsUnder(*later); });
+            };
+            std::set<const SceneObject*> settlers;
+            for (const Blast& blast : blasts) {
+                if (isLater(blast) || settlers.contains(blast.origin.Get())) continue;
+                const bool settles =
+                    std::ranges::all_of(soldiers, [&](const Soldier& soldier) { return blast.Kills(soldier); });
+                if (settles) settlers.insert(blast.origin.Get());
+                EXPECT_FALSE(settles) << blast.origin->Path() << " at " << ToString(blast.zones.front().center)
+                                      << " settles the whole of " << (*wave)->Path();
             }
         }
     }
 };
 
-TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndNoBarrelSettlesALaterWave) {
+TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndNoOneBlastSettlesALaterWave) {
     Launch();
     const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
     const auto overrides = m_options.settings.assets.overrides;
@@ -210,7 +330,7 @@ TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndN
         ASSERT_TRUE(lastCover) << "the path has no stopping cover";
         ExpectClearHitCameras(*lastCover);
         ExpectEndPast(*lastCover, *waypoints.back());
-        if (index >= kGentleLevels) ExpectNoExplosiveSettlesAWave();
+        if (index >= kGentleLevels) ExpectNoBlastSettlesAWave();
     }
 }
 

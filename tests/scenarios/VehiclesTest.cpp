@@ -4,8 +4,10 @@
 #include "engine/render/drawables/Renderer.h"
 #include "game/combat/avatar/PlayerController.h"
 #include "game/combat/receivers/Hit_Car.h"
+#include "game/combat/weapons/RocketGun.h"
 #include "game/enemies/tanks/EnemyBullet.h"
 #include "game/enemies/tanks/TankController.h"
+#include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/levels/LevelManager.h"
 #include "tests/scenarios/FieldTest.h"
 
@@ -48,6 +50,19 @@ TEST_P(EnemyVehicleTest, ShrugsOffARoundAndComesApartUnderARocket) {
     EXPECT_EQ(Destroyed(GetParam().row), 1);
     EXPECT_EQ(Soldiers(), 0);
     EXPECT_GT(glm::distance(piece->Position(), before), 2);
+}
+
+// What the level layout check counts on: the rocket's blast round the vehicle's middle, and no farther.
+TEST_F(VehiclesTest, ARocketIntoAJeepTakesItsRiderAndWhoeverStandsWithinTheBlastButNoOneBeyond) {
+    const float reach = RocketGun::kBlastRadius;
+    Play("", At("Vehicles/Jeep") + "," + At("Spawners/Rifleman", {reach - 3, 0, 0}) + "," +
+                 At("Spawners/Rifleman", {reach + 2, 0, 0}));
+    ASSERT_EQ(Soldiers(), 3);
+
+    Shoot("Rocket", "vehicle");
+    Do("wait 2");
+    ASSERT_EQ(Soldiers(), 1);
+    EXPECT_GT(EnemyManager::Instance()->enemyList.back()->Position().x, reach);
 }
 
 TEST_F(VehiclesTest, OnlyARocketOnACivilianCarLosesTheLevel) {

@@ -32,7 +32,6 @@ namespace {
 
 using Managers::LevelManager;
 
-constexpr float kFalloutRadius = 15;
 constexpr float kDetonationSeconds = 2.5f;
 constexpr float kPropSeconds = 6;
 constexpr float kHelicopterEffectSeconds = 10;

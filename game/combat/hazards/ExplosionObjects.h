@@ -20,6 +20,9 @@ private:
 /// An explosive prop, tagged "ExplosionObject", or the part of a helicopter that explodes, tagged "Helicopter".
 class ExplosionObjects : public AsBulletHiter {
 public:
+    /// A detonation also hits every soldier that a sphere this wide meets on its way down from the prop.
+    static constexpr float kFalloutRadius = 15;
+
     /// The first is a prop's detonation.
     std::vector<Template> explosionEffects;
     /// A helicopter's explosion.

@@ -96,7 +96,7 @@ void Hit_Bonus::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
 void Hit_Bonus::OnTriggerEnter(engine::Collider& other) {
     if (!other.Object().HasTag(Tags::kSmashSide)) return;
     ShowSmokeOnce();
-    for (const auto crushed : engine::Physics::OverlapSphere(OrOwnPosition(enemyPos), radius * 2)) {
+    for (const auto crushed : engine::Physics::OverlapSphere(CrushCenter(), CrushReach())) {
         if (const auto keeper = crushed->GetComponent<DamageManager>()) {
             keeper->ApplyDamage(kCrushDamage, -engine::kUp, Object(), 0);
         }

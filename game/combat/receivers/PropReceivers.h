@@ -57,6 +57,10 @@ public:
     void OnHit(const engine::RaycastHit& hit, AsBullet& bullet) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// Where a falling load crushes every keeper, and how far from there.
+    Vec3 CrushCenter() const { return OrOwnPosition(enemyPos); }
+    float CrushReach() const { return radius * 2; }
+
 private:
     void Start() override;
 
