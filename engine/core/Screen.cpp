@@ -10,6 +10,8 @@ struct ScreenState {
     int height = 1;
     float topInset = 0;
     float bottomInset = 0;
+    float topCovered = 0;
+    float bottomCovered = 0;
     int refreshRate = 60;
 };
 
@@ -39,6 +41,18 @@ Rect Screen::SafeArea() {
 void Screen::SetSafeInsets(float top, float bottom) {
     State().topInset = top;
     State().bottomInset = bottom;
+}
+
+Rect Screen::FreeArea() {
+    const Rect safe = SafeArea();
+    const float bottom = safe.y + State().bottomCovered;
+    const float top = std::max(bottom, safe.Max().y - State().topCovered);
+    return Rect::FromCorners({safe.x, bottom}, {safe.Max().x, top});
+}
+
+void Screen::SetCoveredInsets(float top, float bottom) {
+    State().topCovered = std::max(top, 0.0f);
+    State().bottomCovered = std::max(bottom, 0.0f);
 }
 
 int Screen::RefreshRate() {

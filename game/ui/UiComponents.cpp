@@ -6,6 +6,7 @@
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
 #include "game/ui/dailyreward/DailyRewardViewModel.h"
 #include "game/ui/defeat/DefeatViewModel.h"
+#include "game/ui/framework/BannerInsets.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
 #include "game/ui/lootbox/LootBoxViewModel.h"
@@ -31,7 +32,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     using namespace ViewModels;
     using namespace Views;
 
-    registry.Add<UIModule>();
+    registry.Add<UIModule, BannerInsets>();
     registry.Add<TextView, SliderView, CustomButtonElement, OnOffIndicator, ModernToggleElement>();
     registry.Add<PageIndicatorElement, ItemElement>();
     registry.Add<MapView, LevelPinView>();

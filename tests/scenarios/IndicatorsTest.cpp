@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/ui/Ui.h"
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/hud/IndicatorManager.h"
 #include "tests/scenarios/FieldTest.h"
@@ -21,6 +22,20 @@ protected:
     static int Enemies() { return static_cast<int>(EnemyManager::Instance()->enemyList.size()); }
     /// Its turn about the view axis, in (-180, 180].
     static float Turn(const SceneObject& arrow) { return engine::DeltaAngle(0, arrow.EulerAngles().z); }
+
+    /// The counters and buttons that line the screen's edges, where they show.
+    static std::vector<std::pair<std::string, engine::Rect>> Counters() {
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        for (const char* name : {"CoinCounter", "LevelLabel", "SettingsButton", "AmmoPanel", "ChangeWeaponButton"}) {
+            if (Find(name)->IsActive()) shown.emplace_back(name, engine::RectTransform::ScreenRectOf(*Find(name)));
+        }
+        const Ref<SceneObject> rows = Find("TargetRows");
+        for (int index = 0; index < rows->ChildCount(); ++index) {
+            const SceneObject& row = rows->Child(index);
+            if (row.IsActive()) shown.emplace_back("a target row", engine::RectTransform::ScreenRectOf(row));
+        }
+        return shown;
+    }
 };
 
 TEST_F(IndicatorsTest, EachLiveEnemyHasAnArrowOverItOrAtTheEdgeTurnedTowardsIt) {
@@ -48,6 +63,46 @@ TEST_F(IndicatorsTest, EachLiveEnemyHasAnArrowOverItOrAtTheEdgeTurnedTowardsIt) 
     Do("wait 0.1");
     EXPECT_EQ(static_cast<int>(Arrows().size()), Enemies());
     EXPECT_LT(Enemies(), static_cast<int>(arrows.size()));
+}
+
+TEST_F(IndicatorsTest, AnArrowAtTheEdgeLeavesTheCountersReadableAndStillPointsOffScreen) {
+    struct Case {
+        std::string_view where;
+        Vec3 enemy;
+        /// The turn of an arrow at that edge.
+        float turn;
+    };
+    // Each is an enemy high up beyond an edge, just where the edge's arrow would lie on a counter.
+    for (const Case& beyond :
+         {Case{"left, by the targets", {-45, 30, 0}, 180}, Case{"top left, by the coins", {-30, 38, 0}, 180},
+          Case{"top, over the coins", {-15, 42, 0}, 90}, Case{"top, over the level", {3, 36, 0}, 90},
+          Case{"right, by the ammunition", {45, 30, 0}, 0}}) {
+        SCOPED_TRACE(beyond.where);
+        Play("", At("Spawners/Rifleman", {0, 0, 0}) + "," + At("Spawners/Rifleman", beyond.enemy));
+        Do("wait 0.5");
+        Frame(Format("clear of the counters, {0}", beyond.where));
+        for (const float later : {0.0f, 0.25f}) {  // the arrows bob
+            Do(Format("wait {0}", later));
+            const std::vector<Ref<SceneObject>> arrows = Arrows();
+            ASSERT_EQ(static_cast<int>(arrows.size()), Enemies());
+            int offScreen = 0;
+            for (const Ref<SceneObject> arrow : arrows) {
+                const engine::Rect drawn = engine::RectTransform::ScreenRectOf(*arrow->FindChild("Head"));
+                for (const auto& [counter, shown] : Counters()) {
+                    EXPECT_FALSE(drawn.Overlaps(shown)) << "an arrow covers " << counter;
+                }
+                const Vec2 at(arrow->Position());
+                EXPECT_EQ(glm::clamp(at, Vec2(0), engine::Screen::Size()), at) << "it stays on the screen";
+                if (std::abs(Turn(*arrow) + 90) < 0.5f) continue;
+                ++offScreen;
+                EXPECT_NEAR(engine::DeltaAngle(beyond.turn, Turn(*arrow)), 0, 0.5f) << "it points towards its enemy";
+                const Vec2 fromFarEdges = engine::Screen::Size() - at;
+                const float fromEdge = std::min({at.x, at.y, fromFarEdges.x, fromFarEdges.y});
+                EXPECT_LT(fromEdge, engine::Screen::Size().x / 5) << "it stays by the edge";
+            }
+            EXPECT_EQ(offScreen, 1);
+        }
+    }
 }
 
 TEST_F(IndicatorsTest, TheArrowsGoWithTheLastEnemy) {

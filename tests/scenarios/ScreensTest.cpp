@@ -14,6 +14,7 @@
 #include "game/ui/settings/SettingsView.h"
 #include "game/ui/settings/SettingsViewModel.h"
 #include "game/ui/topbar/TopBarViewModel.h"
+#include "tools/drive/UiSurvey.h"
 
 namespace tests {
 namespace {
@@ -355,7 +356,7 @@ TEST_F(ScreensTest, TheVictorysInterstitialHoldsItsContinueOnceAndNoLaterAd) {
     Play(7);
     Do("clock 3600");  // long past the first interstitial's wait
     Do("autoplay");
-    // The banner stands over the button's lower half, so `buttons` does not list it: its object says what is shown.
+    // The interstitial stands over the button, so its object says whether it is shown.
     const SceneObject& continueButton = Victory().View().continueButton->Object();
     Do("until screens=Ad 6");
     Do("wait 3");
@@ -507,6 +508,59 @@ TEST_F(ScreensTest, WithoutTheAdFreeItemTheMainBannerShowsWhenTheFastOneNeverFil
     Do("advance");
     Do("wait 40");  // through the rotation's polls and the banner's refreshes
     EXPECT_EQ(BannerOnScreen(), "banner-main");
+}
+
+TEST_F(ScreensTest, WithoutTheAdFreeItemTheBannerCoversNoButtonOfTheLevelOrOfTheScreensAfterIt) {
+    // Each of those buttons is within reach of a press, and none of it lies under the banner, which shows.
+    const auto ExpectClearOfTheBanner = [this](const std::vector<std::string>& buttons) {
+        const std::vector<drive::ReachableButton> reachable = drive::ReachableButtons();
+        const auto find = [&](std::string_view name) {
+            return std::ranges::find(reachable, name, &drive::ReachableButton::name);
+        };
+        const auto banner = find("BannerAd/panel");
+        ASSERT_NE(banner, reachable.end()) << "no banner shows over " << engine::ToJson(State("screens"));
+        for (const std::string& name : buttons) {
+            const auto button = find(name);
+            if (button == reachable.end()) {
+                ADD_FAILURE() << name << " is out of reach";
+            } else {
+                EXPECT_FALSE(button->area.Overlaps(banner->area)) << name << " lies partly under the banner";
+            }
+        }
+    };
+    WithoutAdFreeItem();
+    LaunchAt(2);
+    Do("wait 6");  // the banner comes after the fast one's wait
+    ExpectClearOfTheBanner({"StartMenu/tapToPlayButton", "StartMenu/shopButton", "StartMenu/dailyRewardButton"});
+    Tap("StartMenu/shopButton");
+    Tap("Shop/bowCategoryButton");
+    Do("wait 1");
+    Swipe(Vec2(400, 575), Vec2(230, 575));  // to a launcher that is for sale
+    ExpectClearOfTheBanner({"Shop/buyButton", "Shop/topCloseButton"});
+    Tap("Shop/topCloseButton");
+    Do("advance");
+    ExpectClearOfTheBanner({"TopBar/changeWeaponButton", "TopBar/settingsButton"});
+
+    ASSERT_EQ(Do("autoplay")["result"], "won");
+    Do("until screens=Victory 10");
+    Do("wait 2");  // for the continue button
+    ExpectClearOfTheBanner({"Victory/continueButton", "Victory/multiplyRewardAdButton"});
+    Tap("Victory/continueButton");
+    AwaitButton("Map/continueButton");
+    ExpectClearOfTheBanner({"Map/continueButton", "Map/shopButton", "Map/bulletRewardButton"});
+
+    Tap("Map/continueButton");
+    Do("advance");
+    Lose();
+    Do("until screens=Ad 5");  // the defeat's interstitial
+    Do("tap Ad/closeButton");
+    Do("wait 1");  // for the banner to come back
+    ExpectClearOfTheBanner({"Defeat/retryButton", "Defeat/continueAdButton", "Defeat/skipButton", "Defeat/shopButton"});
+    Tap("Defeat/retryButton");
+    Do("until gunControl=true 20");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    ExpectClearOfTheBanner({"TopBar/changeWeaponButton"});
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {

@@ -34,12 +34,30 @@ protected:
         Do("advance");
     }
 
+    /// Waits for the button to come within reach of a press, for a while.
+    void AwaitButton(const std::string& button) {
+        for (int frame = 0; frame < 480 && std::ranges::count(Listed("buttons"), button) == 0; ++frame) Do("wait 0.02");
+    }
+
     /// Waits for the button, taps it, and lets a popup come or go.
     void Tap(const std::string& button) {
-        for (int frame = 0; frame < 480 && std::ranges::count(Listed("buttons"), button) == 0; ++frame) Do("wait 0.02");
+        AwaitButton(button);
         Do("wait 0.25");
         Do("tap " + button);
         Do("wait 0.3");
+    }
+
+    /// Flicks a finger from one point to another, pixels from the top left, as a player pages a carousel.
+    void Swipe(Vec2 from, Vec2 to) {
+        Do(Format("down {0} {1}", from.x, from.y));
+        constexpr int kMoves = 6;
+        for (int move = 1; move <= kMoves; ++move) {
+            const Vec2 at = glm::mix(from, to, static_cast<float>(move) / kMoves);
+            Do(Format("move {0} {1}", at.x, at.y));
+        }
+        Do("wait 0.3");
+        Do("up");
+        Do("wait 1");
     }
 
     /// Plays the video that a button asks for, to its end or closing it at once.

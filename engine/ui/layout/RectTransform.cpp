@@ -14,8 +14,8 @@ const Canvas* ScreenCanvasOn(const SceneObject& object) {
 }
 
 Insets UnsafeEdges(const Canvas& canvas) {
-    const Vec2 low = Screen::SafeArea().Min() / canvas.ScaleFactor();
-    const Vec2 high = (Screen::Size() - Screen::SafeArea().Max()) / canvas.ScaleFactor();
+    const Vec2 low = Screen::FreeArea().Min() / canvas.ScaleFactor();
+    const Vec2 high = (Screen::Size() - Screen::FreeArea().Max()) / canvas.ScaleFactor();
     return {low.x, high.y, high.x, low.y};
 }
 

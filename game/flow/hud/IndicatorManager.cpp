@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/flow/hud/HudClearance.h"
 #include "game/flow/utilities/EngineExtensions.h"
 #include "game/flow/utilities/ObjectPool.h"
 
@@ -25,6 +26,7 @@ void IndicatorManager::Describe(engine::Fields<IndicatorManager>& fields) {
     fields.Add("ArrowTemplate", &IndicatorManager::ArrowTemplate);
     fields.Add("Root", &IndicatorManager::Root);
     fields.Add("overheadOffset", &IndicatorManager::overheadOffset);
+    fields.Add("keepClearOf", &IndicatorManager::keepClearOf);
 }
 
 void IndicatorManager::LateUpdate() {
@@ -35,7 +37,8 @@ void IndicatorManager::LateUpdate() {
     // What goes wrong here is tried again the next frame.
     try {
         if (std::exchange(listReset, false) || enemies.size() != m_markers.size()) DealArrows(enemies);
-        for (const Marker& marker : m_markers) Place(marker, *mainCamera);
+        const HudClearance clearance(keepClearOf);
+        for (const Marker& marker : m_markers) Place(marker, *mainCamera, clearance);
     } catch (const std::exception& error) {
         engine::Log::Warning(Format("INDICATOR WARNING : {0}", error.what()));
     }
@@ -52,7 +55,7 @@ void IndicatorManager::RecycleArrows() {
     for (const Marker& marker : std::exchange(m_markers, {})) ObjectPoolExtensions::Recycle(marker.arrow);
 }
 
-void IndicatorManager::Place(const Marker& marker, const engine::Camera& camera) const {
+void IndicatorManager::Place(const Marker& marker, const engine::Camera& camera, const HudClearance& clearance) const {
     marker.arrow->SetLocalScale(marker.enemy ? engine::kOne : engine::kZero);
     if (!marker.enemy) return;
 
@@ -63,6 +66,7 @@ void IndicatorManager::Place(const Marker& marker, const engine::Camera& camera)
     const Vec2 beyond = viewport - shown;
     const float angle = shown == viewport ? kPointingDown : std::atan2(beyond.y, beyond.x) * engine::kRadToDeg;
     marker.arrow->SetPose(Vec3(shown * screenSize, 0), engine::Euler(0, 0, angle));
+    clearance.MoveClear(*marker.arrow, {0, 0, screenSize.x, screenSize.y});
 }
 
 }  // namespace game

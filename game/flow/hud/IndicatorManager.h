@@ -8,7 +8,10 @@ class Camera;
 
 namespace game {
 
-/// In cover and in the aim, keeps an arrow over each enemy, or at the screen's edge nearest to him.
+class HudClearance;
+
+/// In cover and in the aim, keeps an arrow over each enemy, or at the screen's edge nearest to him, and moves it aside
+/// where it would cover a counter or a button.
 class IndicatorManager : public Utilities::SingletonBehaviour<IndicatorManager> {
 public:
     /// The scene's main camera when not set.
@@ -16,6 +19,8 @@ public:
     /// Points along its right axis.
     Template ArrowTemplate;
     Ref<SceneObject> Root;
+    /// The counters and buttons of the head-up display, which an arrow moves aside for rather than cover.
+    std::vector<Ref<SceneObject>> keepClearOf;
     float overheadOffset = 2.5f;
     /// Asks for the arrows to be dealt out anew.
     bool listReset = false;
@@ -33,7 +38,7 @@ private:
     void LateUpdate() override;
     void DealArrows(const std::vector<Ref<SceneObject>>& enemies);
     void RecycleArrows();
-    void Place(const Marker& marker, const engine::Camera& camera) const;
+    void Place(const Marker& marker, const engine::Camera& camera, const HudClearance& clearance) const;
 
     std::vector<Marker> m_markers;
 };

@@ -25,6 +25,23 @@ TEST_F(LayoutTest, AnchorsPlaceAnElementBeforeTheFirstFrameEvenWhileInactive) {
     EXPECT_THROW(Show(R"({"components": {"Rect": {"anchor": "Middle"}}})"), AssetError);
 }
 
+TEST_F(LayoutTest, AnElementKeptToTheSafeAreaMakesRoomForWhatCoversAnEdgeWhileItDoes) {
+    Screen::SetSafeInsets(40, 20);
+    Show(R"({"name": "A", "components": {"Rect": {"anchor": "Fill", "safeArea": true}}, "children": [
+        {"name": "B", "components": {"Rect": {"anchor": "Bottom", "pivot": [0.5, 0], "size": 100}}}]})");
+    const std::pair<Vec2, Rect> cases[] = {
+        {{0, 75}, {0, 95, 540, 825}},
+        {{60, 0}, {0, 20, 540, 840}},
+        {{0, 0}, {0, 20, 540, 900}},
+    };
+    for (const auto& [covered, rect] : cases) {
+        Screen::SetCoveredInsets(covered.x, covered.y);
+        RunFrames(1);
+        EXPECT_THAT(OnScreen("A"), IsRect(rect.x, rect.y, rect.width, rect.height)) << covered.x << ", " << covered.y;
+        EXPECT_THAT(OnScreen("B"), IsRect(245, rect.y, 50, 50)) << "what stands on its bottom edge goes with it";
+    }
+}
+
 TEST_F(LayoutTest, AnElementMovedInPixelsKeepsToItsAnchorWhenTheScreenChanges) {
     Show(R"({"name": "A", "components": {"Rect": {"anchor": "TopRight", "size": 100}}})");
     Named("A").SetPosition({500, 900, 0});
