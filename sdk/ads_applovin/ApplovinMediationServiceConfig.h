@@ -63,13 +63,33 @@ public:
     static void Describe(engine::Fields<ApplovinMediationServiceConfig>& fields);
 
     std::string ApplicationID() const override { return m_maxSdkKey; }
+    bool IsChildApp() const override { return m_isForChildren; }
+
+    // What the ad objects read; all of it comes from the Android set.
     std::string BannerID() const override { return Android.BannerAdUnitID; }
     std::string InterstitialID() const override { return Android.InterstitialAdUnitID; }
     std::string RewardedVideoID() const override { return Android.RewardedVideoAdUnitID; }
     std::string AppOpenID() const override { return Android.AppOpenAdUnitID; }
     std::string MrecID() const override { return Android.MrecAdUnitID; }
-    bool IsChildApp() const override { return m_isForChildren; }
     std::string FastBannerId() const;
+
+    bool UseExtraBannerFeatures() const { return Android.UseExtraBannerFeatures; }
+    bool UseExtraInterstitialFeatures() const { return Android.UseExtraInterstitialFeatures; }
+    bool UseExtraRewardedVideoFeatures() const { return Android.UseExtraRewardedVideoFeatures; }
+
+    platform::MaxBannerPosition BannerPlacement() const { return Android.BannerPlacement; }
+    int BannerVerticalOffset() const { return Android.BannerVerticalOffset; }
+    float FastBannerTimeout() const { return Android.FastBannerTimeout; }
+    float FirstInterstitialTimeout() const { return Android.FirstInterstitialTimeout; }
+    float InterstitialForceSwitchInterval() const { return Android.InterstitialForceSwitchInterval; }
+    float FirstRewardedVideoTimeout() const { return Android.FirstRewardedVideoTimeout; }
+    float RewardedVideoForceSwitchInterval() const { return Android.RewardedVideoForceSwitchInterval; }
+
+    bool FastBannerTimeoutEnabled() const { return FastBannerTimeout() > 0; }
+    bool UseFirstInterstitialTimeout() const { return FirstInterstitialTimeout() > 0; }
+    bool InterstitialForceSwitchEnabled() const { return InterstitialForceSwitchInterval() > 0; }
+    bool UseFirstRewardedVideoTimeout() const { return FirstRewardedVideoTimeout() > 0; }
+    bool RewardedVideoForceSwitchEnabled() const { return RewardedVideoForceSwitchInterval() > 0; }
 
     bool UseFastBanner() const;
     bool UseBannerRevenueOptimization() const { return UseFastBanner(); }

@@ -663,7 +663,7 @@ TEST_F(MetaGameTest, ALockedSkinNamesTheLevelOnWhichTheShopOffersIt) {
     Do("advance");
     ASSERT_EQ(Do("autoplay")["result"], "won");
     Do("wait 4");
-    Victory().View().continueButton->OnPointerClick({});  // the banner stands over the button's lower half
+    Tap("Victory/continueButton");
     Do("until screens=Map 10");
     ASSERT_EQ(State("level"), 7);
     Tap("Map/shopButton");
@@ -787,10 +787,9 @@ TEST_F(MetaGameTest, ARefusedBuyShakesItsButtonAndTheReasonAboveItInPlainSight) 
         const engine::Rect label = OnScreen(each.label->Object());
         const engine::Rect button = OnScreen(view.buyButton->Object());
 
-        // The banner of a player without the ad-free item covers all but the button's top, where the thumb goes.
         // A second tap comes while the first shake is under way.
-        const engine::Vec2 top{button.Center().x, engine::Screen::Size().y - button.Max().y + 5 * pixel};
-        const std::string press = Format("down {0} {1}", std::lround(top.x), std::lround(top.y));
+        const engine::Vec2 centre{button.Center().x, engine::Screen::Size().y - button.Center().y};
+        const std::string press = Format("down {0} {1}", std::lround(centre.x), std::lround(centre.y));
         for (const char* step : {press.c_str(), "up", "wait 0.1", press.c_str(), "up"}) Do(step);
         float left = 0, right = 0, late = 0, buttonShake = 0, widest = 0;
         for (float time = 0; time < 1; time += 1 / 48.0f) {

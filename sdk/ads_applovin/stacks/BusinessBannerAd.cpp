@@ -76,8 +76,8 @@ void BusinessBannerAd::LoadFastBanner() {
         m_awaited += m_fastBanner.Shown.Add([this](const AdDataPtr&) { OnContinueAfterFastBanner(); });
     }
     ForOtherFormats(&IApplovinAd::BlockLoad);
-    if (Settings().Android.FastBannerTimeout > 0) {
-        TimeoutManager::CreateContext(kFastBannerTimeoutContext, Settings().Android.FastBannerTimeout);
+    if (Settings().FastBannerTimeoutEnabled()) {
+        TimeoutManager::CreateContext(kFastBannerTimeoutContext, Settings().FastBannerTimeout());
         TimeoutManager::StartListeningForTimeout(kFastBannerTimeoutContext, this, [this] {
             Trace("[BANNERBUSINESS] Fast banner timeout! Continue normally");
             OnContinueAfterFastBanner();

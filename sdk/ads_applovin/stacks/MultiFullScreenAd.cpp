@@ -6,7 +6,7 @@
 namespace ZandrelGames::OrvexModule::Services::Applovin {
 
 using Nubrel::TimeoutManager;
-using Platform = ApplovinMediationServiceConfig::PlatformSettings;
+using Config = ApplovinMediationServiceConfig;
 
 namespace {
 template <class TUnit>
@@ -65,9 +65,8 @@ void MultiFullScreenAd::LoadFirstAd(Unit& first) {
     if (m_traits.logsRequests) Debug("Load request to {0} as first ad!", first.AdUnitId());
     first.Load();
 
-    const float timeout = Settings().Android.*m_traits.firstAdTimeout;
-    if (timeout <= 0) return;
-    TimeoutManager::CreateContext(m_traits.timeoutContext, timeout);
+    if (!std::invoke(m_traits.usesFirstAdTimeout, Settings())) return;
+    TimeoutManager::CreateContext(m_traits.timeoutContext, std::invoke(m_traits.firstAdTimeout, Settings()));
     TimeoutManager::StartListeningForTimeout(m_traits.timeoutContext, this, [this] {
         Debug("First {0} timeout. Continue...", engine::ToLower(m_traits.name));
         ContinueAfterFirstAd();
@@ -108,8 +107,8 @@ void MultiFullScreenAd::SelectAdByRevenue() {
 
 double MultiFullScreenAd::Score(const Unit& unit) const {
     const TimeSpan elapsed = unit.AdUnitId() == m_lastSwitchedAd ? DateTime::Now() - m_switchDate : TimeSpan();
-    const float interval = Settings().Android.*m_traits.forceSwitchInterval;
-    const bool mustYield = interval > 0 && elapsed.TotalSeconds() >= interval;
+    const bool mustYield = std::invoke(m_traits.forceSwitchEnabled, Settings()) &&
+                           elapsed.TotalSeconds() >= std::invoke(m_traits.forceSwitchInterval, Settings());
     const double score = unit.Revenue() - (mustYield ? elapsed.TotalSeconds() : 0);
     Debug("{0} - rev: {1} - time passed: {2} - score: {3}", unit.AdUnitId(), unit.Revenue(), elapsed, score);
     return score;
@@ -129,8 +128,10 @@ MultiInterstitialAd::MultiInterstitialAd(const std::vector<std::string>& adUnitI
           {
               .makeUnit = &MakeUnit<UnitInterstitialAd>,
               .timeoutContext = "FirstInterstitialTimeoutContext",
-              .firstAdTimeout = &Platform::FirstInterstitialTimeout,
-              .forceSwitchInterval = &Platform::InterstitialForceSwitchInterval,
+              .usesFirstAdTimeout = &Config::UseFirstInterstitialTimeout,
+              .firstAdTimeout = &Config::FirstInterstitialTimeout,
+              .forceSwitchEnabled = &Config::InterstitialForceSwitchEnabled,
+              .forceSwitchInterval = &Config::InterstitialForceSwitchInterval,
               .autoLoadAfterClose = &OrvexConfig::AutoLoadInterstitialAfterClose,
               .tag = "[MULTIINTERAD]",
               .name = "Interstitial",
@@ -150,8 +151,10 @@ MultiRewardedVideoAd::MultiRewardedVideoAd(const std::vector<std::string>& adUni
           {
               .makeUnit = &MakeUnit<UnitRewardedVideoAd>,
               .timeoutContext = "FirstRewardedVideoTimeoutContext",
-              .firstAdTimeout = &Platform::FirstRewardedVideoTimeout,
-              .forceSwitchInterval = &Platform::RewardedVideoForceSwitchInterval,
+              .usesFirstAdTimeout = &Config::UseFirstRewardedVideoTimeout,
+              .firstAdTimeout = &Config::FirstRewardedVideoTimeout,
+              .forceSwitchEnabled = &Config::RewardedVideoForceSwitchEnabled,
+              .forceSwitchInterval = &Config::RewardedVideoForceSwitchInterval,
               .autoLoadAfterClose = &OrvexConfig::AutoLoadRewardedVideoAfterClose,
               .tag = "[MULTIREWARDEDAD]",
               .name = "Rewarded Video",

@@ -28,8 +28,11 @@ protected:
     struct Traits {
         std::unique_ptr<Unit> (*makeUnit)(std::string_view adUnitId);
         std::string_view timeoutContext;
-        float ApplovinMediationServiceConfig::PlatformSettings::*firstAdTimeout;
-        float ApplovinMediationServiceConfig::PlatformSettings::*forceSwitchInterval;
+        // The configuration's getters of the first ad's time-out and of the force-switch interval, each with its flag.
+        bool (ApplovinMediationServiceConfig::*usesFirstAdTimeout)() const;
+        float (ApplovinMediationServiceConfig::*firstAdTimeout)() const;
+        bool (ApplovinMediationServiceConfig::*forceSwitchEnabled)() const;
+        float (ApplovinMediationServiceConfig::*forceSwitchInterval)() const;
         bool OrvexConfig::*autoLoadAfterClose;
         // For the log.
         std::string_view tag;

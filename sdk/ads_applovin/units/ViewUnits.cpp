@@ -108,8 +108,8 @@ void MaxBannerAd::CreateBanner() {
     platform::Max& max = MaxSdk();
     const std::string id = AdUnitId();
     m_dpScreenWidth = engine::Screen::SafeArea().width / max.ScreenDensity();
-    if (Settings().Android.BannerVerticalOffset == 0) {
-        max.CreateBanner(id, Settings().Android.BannerPlacement);
+    if (Settings().BannerVerticalOffset() == 0) {
+        max.CreateBanner(id, Settings().BannerPlacement());
     } else {
         max.CreateBanner(id, Vec2(0, OffsetTop()));
         max.SetBannerWidth(id, m_dpScreenWidth);
@@ -120,8 +120,8 @@ void MaxBannerAd::CreateBanner() {
 }
 
 float MaxBannerAd::OffsetTop() const {
-    const float row = platform::RowOf(Settings().Android.BannerPlacement);
-    const auto offset = static_cast<float>(Settings().Android.BannerVerticalOffset);
+    const float row = platform::RowOf(Settings().BannerPlacement());
+    const auto offset = static_cast<float>(Settings().BannerVerticalOffset());
     const float density = MaxSdk().ScreenDensity();
     if (row == 0) return offset / density;
     if (row < 1) return 0;

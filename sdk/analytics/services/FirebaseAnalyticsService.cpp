@@ -25,11 +25,12 @@ platform::FirebaseAnalytics& Sdk() {
     return platform::Port<platform::FirebaseAnalytics>::Get();
 }
 
-std::string Listing(const ValueMap& standard, const ValueMap& extra) {
-    if (standard.empty() && extra.empty()) return {};
+/// Empty when the event has no standard parameters and the caller gave no extra ones.
+std::string Listing(const ValueMap& standard, const std::optional<ValueMap>& extra) {
+    if (standard.empty() && !extra) return {};
     std::string listing = "\nParameters:\n";
     for (const auto& [name, value] : standard) listing += Format("{0}: {1}\n", name, value);
-    for (const auto& [name, value] : extra) listing += Format("[{0}, {1}]\n", name, value);
+    for (const auto& [name, value] : extra.value_or(ValueMap())) listing += Format("[{0}, {1}]\n", name, value);
     return listing;
 }
 
@@ -46,8 +47,7 @@ void FirebaseAnalyticsService::SetUserProperty(Text property, Text value) {
 void FirebaseAnalyticsService::SendCustom(Text eventName, Extra parameters) {
     if (eventName.empty()) return Logger().Error("EventName is invalid: Empty");
     const std::string token = MiraboUtility::GetToken<IFirebaseAnalyticsService>(eventName);
-    SendNowOrWhenInitialized({"SendCustom", eventName, token, {}, parameters.value_or(ValueMap())},
-                             "SendCustom (" + eventName + ")");
+    SendNowOrWhenInitialized({"SendCustom", eventName, token, {}, parameters}, "SendCustom (" + eventName + ")");
 }
 
 void FirebaseAnalyticsService::OnInitialize(ResultCallback) {
@@ -95,7 +95,7 @@ void FirebaseAnalyticsService::SetConsents() {
 
 void FirebaseAnalyticsService::SendPredefined(Text operation, Text event, const ValueMap& standard, Extra extra) {
     const bool plainName = operation == "SendAppOpen";
-    SendNowOrWhenInitialized({operation, event, event, standard, extra.value_or(ValueMap())},
+    SendNowOrWhenInitialized({operation, event, event, standard, extra},
                              plainName ? operation : operation + "Internal");
 }
 
@@ -117,9 +117,10 @@ void FirebaseAnalyticsService::SendNowOrWhenInitialized(const Send& send, Text c
 
 void FirebaseAnalyticsService::LogEvent(const Send& send) const {
     const ValueMap standard = ValidateParameters(send.standard);
-    const ValueMap extra = ValidateParameters(send.extra);
+    std::optional<ValueMap> extra;
+    if (send.extra) extra = ValidateParameters(*send.extra);
     platform::FirebaseAnalytics::Parameters parameters(standard.begin(), standard.end());
-    parameters.insert(parameters.end(), extra.begin(), extra.end());
+    if (extra) parameters.insert(parameters.end(), extra->begin(), extra->end());
     Sdk().LogEvent(send.token, parameters);
     if (const auto log = LogManager::Debug(Logger())) {
         log->Call(Format("{0} ({1}{2})", send.operation, send.eventName, Listing(standard, extra)));

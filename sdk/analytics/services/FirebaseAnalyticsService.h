@@ -20,7 +20,8 @@ private:
         std::string eventName;
         std::string token;
         ValueMap standard;
-        ValueMap extra;
+        /// None when the caller gave none, which the log tells from an empty map.
+        std::optional<ValueMap> extra;
     };
 
     void OnInitialize(ResultCallback setResult) override;

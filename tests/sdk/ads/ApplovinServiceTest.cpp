@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ports/max/Max.h"
 #include "sdk/ads_applovin/ApplovinMediationService.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace testing;
 using ZandrelGames::DataUsageConsent::DataUsageConsentManager;
 using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationService;
+using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
 
 /// The MAX vendor's template id on the consent-management platform.
 constexpr const char* kMaxTemplate = "fHczTMzX8";
@@ -162,7 +164,6 @@ TEST_F(ApplovinWithoutKeyTest, FailsItsStartWithoutAskingTheSdkAnything) {
 }
 
 TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
-    using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
     const struct {
         const char* json;
         Texts banners;
@@ -207,7 +208,6 @@ TEST(ApplovinServiceConfigTest, PutsTheFastUnitFirstWhereItsStackIsInUse) {
 }
 
 TEST(ApplovinServiceConfigTest, HoldsBothPlatformsFieldsUnderTheirKeysAndRemoteKeys) {
-    using ZandrelGames::OrvexModule::Services::Applovin::ApplovinMediationServiceConfig;
     const std::pair<const char*, const char*> expected[] = {
         {"_maxSdkKey", ""},
         {"_enableAndroidExtraBannerFeatures", "enableAndroidExtraBannerFeatures"},
@@ -280,6 +280,111 @@ TEST(ApplovinServiceConfigTest, HoldsBothPlatformsFieldsUnderTheirKeysAndRemoteK
     for (const auto& [key, value] : iosDefaults) EXPECT_EQ(defaults[key], value) << key;
 }
 
+/// What a getter of the configuration returns, as a value that a table can hold.
+template <class Result>
+std::function<engine::Value(const ApplovinMediationServiceConfig&)> Reading(
+    Result (ApplovinMediationServiceConfig::*getter)() const) {
+    return [getter](const ApplovinMediationServiceConfig& config) -> engine::Value {
+        const Result result = std::invoke(getter, config);
+        if constexpr (std::is_enum_v<Result>) {
+            return static_cast<int>(result);
+        } else if constexpr (std::is_same_v<Result, Texts>) {
+            return engine::ValueList(result.begin(), result.end());
+        } else {
+            return result;
+        }
+    };
+}
+
+TEST(ApplovinServiceConfigTest, EveryGetterReadsTheAndroidSetAndNoneTheIosOne) {
+    using Config = ApplovinMediationServiceConfig;
+    using engine::Value;
+    using engine::ValueList;
+    constexpr int kTopRight = static_cast<int>(platform::MaxBannerPosition::TopRight);
+    constexpr int kCentered = static_cast<int>(platform::MaxBannerPosition::Centered);
+    // Two assets: the first holds each field's first value in its Android set and the second in its iOS set, the
+    // other asset the other way round. The second values turn every stack, switch, time-out and interval off. A field
+    // that both platforms share holds the value of the asset's Android set.
+    const std::pair<const char*, std::array<Value, 2>> fields[] = {
+        {"_maxSdkKey", {"key", "other key"}},
+        {"_isForChildren", {true, false}},
+        {"_enable{Platform}ExtraBannerFeatures", {true, false}},
+        {"_enable{Platform}ExtraInterstitialFeatures", {true, false}},
+        {"_enable{Platform}ExtraRewardedVideoFeatures", {true, false}},
+        {"_{platform}BannerAdUnitID", {" b ", "b2"}},
+        {"{platform}FastBannerAdUnitId", {" fb ", "fb2"}},
+        {"{platform}FastBannerTimeout", {2.5f, 0.0f}},
+        {"{platform}BannerPlacement", {kTopRight, kCentered}},
+        {"{platform}BannerVerticalOffset", {40, -3}},
+        {"_{platform}InterstitialAdUnitID", {"i", "i2"}},
+        {"_{platform}FastInterstitialAdUnitId", {"fi", "fi2"}},
+        {"_{platform}FirstInterstitialTimeout", {3.5f, -1.0f}},
+        {"_{platform}InterstitialForceSwitchInterval", {45.0f, 0.0f}},
+        {"_{platform}RewardedVideoAdUnitID", {"v", "v2"}},
+        {"_{platform}FastRewardedVideoAdUnitId", {"fv", "fv2"}},
+        {"_{platform}FirstRewardedVideoTimeout", {4.5f, 0.0f}},
+        {"_{platform}RewardedVideoForceSwitchInterval", {90.0f, -5.0f}},
+        {"_{platform}AppOpenAdUnitID", {"o", "o2"}},
+        {"_{platform}MrecAdUnitID", {"r", "r2"}},
+        {"bannerInitialPollDelay", {3.0f, 7.0f}},
+        {"bannerRevenuePollInterval", {8.0f, 12.0f}},
+        {"bannerForceSwitchInterval", {15.0f, 25.0f}},
+    };
+    const struct {
+        const char* name;
+        std::function<Value(const Config&)> read;
+        std::array<Value, 2> returns;  // from each asset
+    } getters[] = {
+        {"ApplicationID", Reading(&Config::ApplicationID), {"key", "other key"}},
+        {"IsChildApp", Reading(&Config::IsChildApp), {true, false}},
+        {"BannerID", Reading(&Config::BannerID), {" b ", "b2"}},
+        {"FastBannerId", Reading(&Config::FastBannerId), {"fb", "fb2"}},
+        {"InterstitialID", Reading(&Config::InterstitialID), {"i", "i2"}},
+        {"RewardedVideoID", Reading(&Config::RewardedVideoID), {"v", "v2"}},
+        {"AppOpenID", Reading(&Config::AppOpenID), {"o", "o2"}},
+        {"MrecID", Reading(&Config::MrecID), {"r", "r2"}},
+        {"UseExtraBannerFeatures", Reading(&Config::UseExtraBannerFeatures), {true, false}},
+        {"UseExtraInterstitialFeatures", Reading(&Config::UseExtraInterstitialFeatures), {true, false}},
+        {"UseExtraRewardedVideoFeatures", Reading(&Config::UseExtraRewardedVideoFeatures), {true, false}},
+        {"BannerPlacement", Reading(&Config::BannerPlacement), {kTopRight, kCentered}},
+        {"BannerVerticalOffset", Reading(&Config::BannerVerticalOffset), {40, -3}},
+        {"FastBannerTimeout", Reading(&Config::FastBannerTimeout), {2.5f, 0.0f}},
+        {"FirstInterstitialTimeout", Reading(&Config::FirstInterstitialTimeout), {3.5f, -1.0f}},
+        {"InterstitialForceSwitchInterval", Reading(&Config::InterstitialForceSwitchInterval), {45.0f, 0.0f}},
+        {"FirstRewardedVideoTimeout", Reading(&Config::FirstRewardedVideoTimeout), {4.5f, 0.0f}},
+        {"RewardedVideoForceSwitchInterval", Reading(&Config::RewardedVideoForceSwitchInterval), {90.0f, -5.0f}},
+        {"BannerInitialPollDelay", [](const Config& c) { return c.BannerInitialPollDelay; }, {3.0f, 7.0f}},
+        {"BannerRevenuePollInterval", [](const Config& c) { return c.BannerRevenuePollInterval; }, {8.0f, 12.0f}},
+        {"BannerForceSwitchInterval", [](const Config& c) { return c.BannerForceSwitchInterval; }, {15.0f, 25.0f}},
+        {"UseFastBanner", Reading(&Config::UseFastBanner), {true, false}},
+        {"UseBannerRevenueOptimization", Reading(&Config::UseBannerRevenueOptimization), {true, false}},
+        {"UseInterstitialRevenueOptimization", Reading(&Config::UseInterstitialRevenueOptimization), {true, false}},
+        {"UseRewardedVideoRevenueOptimization", Reading(&Config::UseRewardedVideoRevenueOptimization), {true, false}},
+        {"FastBannerTimeoutEnabled", Reading(&Config::FastBannerTimeoutEnabled), {true, false}},
+        {"UseFirstInterstitialTimeout", Reading(&Config::UseFirstInterstitialTimeout), {true, false}},
+        {"InterstitialForceSwitchEnabled", Reading(&Config::InterstitialForceSwitchEnabled), {true, false}},
+        {"UseFirstRewardedVideoTimeout", Reading(&Config::UseFirstRewardedVideoTimeout), {true, false}},
+        {"RewardedVideoForceSwitchEnabled", Reading(&Config::RewardedVideoForceSwitchEnabled), {true, false}},
+        {"BannerAdUnitIds", Reading(&Config::BannerAdUnitIds), {ValueList{"fb", "b"}, ValueList{"b2"}}},
+        {"InterstitialAdUnitIds", Reading(&Config::InterstitialAdUnitIds), {ValueList{"fi", "i"}, ValueList{"i2"}}},
+        {"RewardedVideoAdUnitIds", Reading(&Config::RewardedVideoAdUnitIds), {ValueList{"fv", "v"}, ValueList{"v2"}}},
+    };
+    const auto keyOf = [](std::string_view key, std::string_view platform, std::string_view title) {
+        return engine::ReplaceAll(engine::ReplaceAll(key, "{platform}", platform), "{Platform}", title);
+    };
+    for (const std::size_t asset : {0u, 1u}) {
+        engine::ValueMap stored;
+        for (const auto& [key, values] : fields) {
+            stored.Set(keyOf(key, "ios", "Ios"), values[1 - asset]);
+            stored.Set(keyOf(key, "android", "Android"), values[asset]);
+        }
+        Config config;
+        engine::LoadValue(config, stored, engine::LoadContext("case"));
+        for (const auto& [name, read, returns] : getters)
+            EXPECT_EQ(read(config), returns[asset]) << name << " from asset " << asset;
+    }
+}
+
 TEST_F(ApplovinServiceTest, TheIosFieldsTakeTheirRemoteValuesAndTheAndroidGettersKeepTheirOwn) {
     World().remoteValues = engine::ValueMap{
         {"iosFastBannerTimeout", 2.5},     {"enableIosExtraBannerFeatures", false},
@@ -292,10 +397,10 @@ TEST_F(ApplovinServiceTest, TheIosFieldsTakeTheirRemoteValuesAndTheAndroidGetter
     EXPECT_EQ(config["_enableIosExtraBannerFeatures"], false);
     EXPECT_EQ(config["iosBannerVerticalOffset"], 40);
     EXPECT_EQ(config["_iosRewardedVideoForceSwitchInterval"], 30.0f);
-    EXPECT_EQ(ServiceConfig().Android.FastBannerTimeout, 7.0f);
-    EXPECT_TRUE(ServiceConfig().Android.UseExtraBannerFeatures);
-    EXPECT_EQ(ServiceConfig().Android.BannerVerticalOffset, 0);
-    EXPECT_EQ(ServiceConfig().Android.RewardedVideoForceSwitchInterval, 120.0f);
+    EXPECT_EQ(ServiceConfig().FastBannerTimeout(), 7.0f);
+    EXPECT_TRUE(ServiceConfig().UseExtraBannerFeatures());
+    EXPECT_EQ(ServiceConfig().BannerVerticalOffset(), 0);
+    EXPECT_EQ(ServiceConfig().RewardedVideoForceSwitchInterval(), 120.0f);
 }
 
 TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {

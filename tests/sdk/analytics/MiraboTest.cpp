@@ -167,14 +167,38 @@ TEST_F(MiraboTest, TheLogTellsAnEmptyParameterMapFromNone) {
     LogEverything();
     Relaunch();
     StartMirabo();
-    for (IAnalyticsService* service : std::array<IAnalyticsService*, 2>{&Adjust(), &Engine()}) {
+    // What each send logs without parameters, with an empty map and with a map of one entry.
+    const struct {
+        const char* send;
+        std::function<void(const Parameters&)> call;
+        const char* none;
+        const char* empty;
+        const char* one;
+    } cases[] = {
+        {"Adjust SendCustom", [](const Parameters& p) { Adjust().SendCustom("won", p); },
+         "Send custom event: won (abc123)", "Parameters:\n", "Parameters:\ncount: 3\n"},
+        {"Engine SendCustom", [](const Parameters& p) { Engine().SendCustom("won", p); }, "SendCustom\n",
+         "SendCustom\nParameters:\n", "SendCustom\nParameters:\ncount: 3\n"},
+        {"Firebase SendCustom", [](const Parameters& p) { Firebase().SendCustom("won", p); }, "SendCustom (won)",
+         "SendCustom (won\nParameters:\n)", "SendCustom (won\nParameters:\n[count, 3]\n)"},
+        {"Firebase SendAppOpen", [](const Parameters& p) { Firebase().SendAppOpen(p); }, "SendAppOpen (app_open)",
+         "SendAppOpen (app_open\nParameters:\n)", "SendAppOpen (app_open\nParameters:\n[count, 3]\n)"},
+        {"Firebase SendTutorialBegin", [](const Parameters& p) { Firebase().SendTutorialBegin(p); },
+         "SendTutorialBegin (tutorial_begin)", "SendTutorialBegin (tutorial_begin\nParameters:\n)",
+         "SendTutorialBegin (tutorial_begin\nParameters:\n[count, 3]\n)"},
+        {"Firebase SendTutorialEnd", [](const Parameters& p) { Firebase().SendTutorialEnd(p); },
+         "SendTutorialEnd (tutorial_complete)", "SendTutorialEnd (tutorial_complete\nParameters:\n)",
+         "SendTutorialEnd (tutorial_complete\nParameters:\n[count, 3]\n)"},
+    };
+    for (const auto& [send, call, none, empty, one] : cases) {
         m_log.clear();
-        service->SendCustom("won");
-        EXPECT_EQ(CountLogged("Parameters:"), 0) << "none were given";
-        service->SendCustom("won", ValueMap{});
-        EXPECT_EQ(CountLogged("Parameters:\n"), 1) << "an empty map was given";
-        service->SendCustom("won", {{"count", 3}});
-        EXPECT_EQ(CountLogged("Parameters:\ncount: 3\n"), 1);
+        call(std::nullopt);
+        EXPECT_EQ(CountLogged(none), 1) << send;
+        EXPECT_EQ(CountLogged("Parameters:"), 0) << send << " was given none";
+        call(ValueMap{});
+        EXPECT_EQ(CountLogged(empty), 1) << send << " was given an empty map";
+        call(ValueMap{{"count", 3}});
+        EXPECT_EQ(CountLogged(one), 1) << send;
     }
 }
 
