@@ -5,8 +5,10 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -28,7 +30,16 @@ std::string Describe(void* address) {
 
 }  // namespace
 
-CallStack::CallStack() : m_depth(backtrace(m_frames.data(), kDeepest)) {}
+CallStack::CallStack() : m_depth(backtrace(m_frames.data(), kDeepest)) {
+    // A sanitizer's wrapper of backtrace may add frames of its own ahead of this constructor's: the caller's frame is
+    // found by its return address, and only the one frame before it is kept as the constructor's own.
+    const auto frames = std::span(m_frames).first(static_cast<std::size_t>(m_depth));
+    const auto caller = std::ranges::find(frames, __builtin_return_address(0));
+    if (caller == frames.end() || caller - frames.begin() <= 1) return;
+    const auto own = caller - 1;
+    std::copy(own, frames.end(), frames.begin());
+    m_depth -= static_cast<int>(own - frames.begin());
+}
 
 std::string CallStack::ToString() const {
     std::string trace;
