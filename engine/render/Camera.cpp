@@ -6,6 +6,7 @@
 #include "engine/render/world/Sky.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("clear", &Camera::clear);
     fields.Add("backgroundColor", &Camera::backgroundColor);
     fields.Add("targetTexture", &Camera::targetTexture);
+    fields.Add("risesOverCover", &Camera::risesOverCover);
     fields.Add("sky", &Camera::sky);
     fields.Add("sun", &Camera::sun);
 }
@@ -61,14 +63,17 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfExtentAt(nearClip);
-    return orthographicSize ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                            : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+    const Mat4 projection = orthographicSize
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+    // The clip space runs from -1 to 1: twice the viewport's span.
+    return glm::translate(Mat4(1), Vec3(PictureShift() * 2.0f, 0)) * projection;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = Object().InverseTransformDirection(world - Object().Position());
     const float distance = std::abs(local.z) < kEpsilon ? kEpsilon : local.z;
-    return {Vec2(local) / HalfExtentAt(distance) * 0.5f + 0.5f, local.z};
+    return {Vec2(local) / HalfExtentAt(distance) * 0.5f + 0.5f + PictureShift(), local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -76,12 +81,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Vec3 local((Vec2(viewport) * 2.0f - 1.0f) * HalfExtentAt(viewport.z), viewport.z);
+    const Vec3 local(((Vec2(viewport) - PictureShift()) * 2.0f - 1.0f) * HalfExtentAt(viewport.z), viewport.z);
     return Object().Position() + Object().TransformDirection(local);
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
-    const Vec2 slope = (viewport * 2.0f - 1.0f) * (HalfExtentAt(1) - HalfExtentAt(0));
+    const Vec2 slope = ((viewport - PictureShift()) * 2.0f - 1.0f) * (HalfExtentAt(1) - HalfExtentAt(0));
     return {ViewportToWorldPoint({viewport, nearClip}), Object().TransformDirection(Normalized(Vec3(slope, 1)))};
 }
 
@@ -100,6 +105,11 @@ void Camera::OnDisable() {
 Vec2 Camera::HalfExtentAt(float distance) const {
     const float halfHeight = orthographicSize.value_or(distance * std::tan(fieldOfView * 0.5f * kDegToRad));
     return {halfHeight * Aspect(), halfHeight};
+}
+
+Vec2 Camera::PictureShift() const {
+    if (!risesOverCover || targetTexture) return {0, 0};
+    return {0, (Screen::FreeArea().y - Screen::SafeArea().y) / PixelSize().y};
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     Color backgroundColor = kClear;
     /// A render target to draw into in place of the screen.
     Asset<Texture> targetTexture;
+    /// When set, the picture on the screen rises by what covers its bottom edge, such as a banner ad (see
+    /// `Screen::FreeArea`), as the screens that keep to the free area do: what it frames stays where they leave room.
+    bool risesOverCover = false;
     /// For a stage of its own: when set, these light what it sees, whatever the scene's time of day.
     Asset<Sky> sky;
     Ref<Light> sun;
@@ -67,6 +70,8 @@ protected:
 private:
     /// Half the width and height of the view at that distance.
     Vec2 HalfExtentAt(float distance) const;
+    /// How far the picture is moved on the screen, in viewport units.
+    Vec2 PictureShift() const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/flow/hud/IndicatorManager.h"
 #include "tests/scenarios/FieldTest.h"
+#include "tools/drive/UiSurvey.h"
 
 namespace tests {
 namespace {
@@ -103,6 +104,39 @@ TEST_F(IndicatorsTest, AnArrowAtTheEdgeLeavesTheCountersReadableAndStillPointsOf
             EXPECT_EQ(offScreen, 1);
         }
     }
+}
+
+TEST_F(IndicatorsTest, WithoutTheAdFreeItemTheArrowsOfEnemiesBelowTheViewStayOffTheBanner) {
+    Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
+    Play("", At("Spawners/Rifleman", {0, 0, 0}) + "," + At("Spawners/Rifleman", {30, 0, 0}));
+    const auto banner = [] {
+        const std::vector<drive::ReachableButton> reachable = drive::ReachableButtons();
+        const auto found = std::ranges::find(reachable, "BannerAd/panel", &drive::ReachableButton::name);
+        return found == reachable.end() ? std::optional<engine::Rect>() : found->area;
+    };
+    for (int frame = 0; frame < 600 && !banner(); ++frame) Do("wait 0.02");
+    ASSERT_TRUE(banner()) << "no banner shows";
+
+    // The player aims high above the soldiers, who drop out of the view's bottom edge.
+    const Vec2 size = engine::Screen::Size();
+    Do(Format("down {0} {1}", size.x / 2, size.y / 2));
+    Do("wait 0.4");
+    for (float y = size.y / 2; y > size.y / 8; y -= 20) Do(Format("move {0} {1}", size.x / 2, y));
+    Do("wait 0.5");
+    Frame("arrows above the banner");
+
+    const std::vector<Ref<SceneObject>> arrows = Arrows();
+    ASSERT_EQ(static_cast<int>(arrows.size()), Enemies());
+    int belowTheView = 0;
+    for (const Ref<SceneObject> arrow : arrows) {
+        const engine::Rect drawn = engine::RectTransform::ScreenRectOf(*arrow->FindChild("Head"));
+        EXPECT_FALSE(drawn.Overlaps(*banner())) << "an arrow lies under the banner";
+        const Vec2 at(arrow->Position());
+        EXPECT_EQ(glm::clamp(at, Vec2(0), size), at) << "it stays on the screen";
+        if (std::abs(engine::DeltaAngle(-90, Turn(*arrow))) < 45 && at.y < size.y / 4) ++belowTheView;
+    }
+    EXPECT_GE(belowTheView, 2) << "the soldiers' arrows point down from the bottom edge";
+    Do("up");
 }
 
 TEST_F(IndicatorsTest, TheArrowsGoWithTheLastEnemy) {

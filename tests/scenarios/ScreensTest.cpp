@@ -1,6 +1,8 @@
 #include "tests/scenarios/ScreensTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/drawables/SkinnedMeshRenderer.h"
 #include "engine/scene/Search.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextInput.h"
@@ -13,6 +15,7 @@
 #include "game/ui/map/MapView.h"
 #include "game/ui/settings/SettingsView.h"
 #include "game/ui/settings/SettingsViewModel.h"
+#include "game/ui/shop/StoreScene.h"
 #include "game/ui/topbar/TopBarViewModel.h"
 #include "tools/drive/UiSurvey.h"
 
@@ -562,6 +565,44 @@ TEST_F(ScreensTest, WithoutTheAdFreeItemTheBannerCoversNoButtonOfTheLevelOrOfThe
     ExpectClearOfTheBanner({"TopBar/changeWeaponButton"});
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
+
+/// With the ad-free item, and without it, when the banner shows over the shop.
+class StoreFramingTest : public ScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoreFramingTest, TheCharacterStandsBetweenTheTopBarAndTheSheetAndThePacksAmountOverTheChest) {
+    const bool adFree = GetParam();
+    if (!adFree) WithoutAdFreeItem();
+    LaunchAt(2);
+    Do("wait 6");  // the banner comes after the fast one's wait
+    Tap("StartMenu/shopButton");
+    Do("wait 1");  // for the store camera to settle on the character
+    ASSERT_EQ(BannerOnScreen().empty(), adFree);
+
+    const engine::Camera& camera = *engine::Camera::OnScreen();
+    const engine::Bounds figure =
+        Views::StoreScene::Instance()->armorSkin->Object().GetComponent<engine::SkinnedMeshRenderer>()->WorldBounds();
+    const auto shownAt = [&](float height) {
+        return camera.WorldToScreenPoint({figure.Center().x, height, figure.Center().z}).y;
+    };
+    const float sheetTop =
+        engine::RectTransform::ScreenRectOf(*engine::FindByName("Shop")->FindDescendant("Sheet")).Max().y;
+    const float topBarBottom = engine::RectTransform::ScreenRectOf(*engine::FindByName("CoinCounter")).y;
+    EXPECT_GT(shownAt(figure.min.y), sheetTop) << "the sheet hides his feet";
+    EXPECT_LT(shownAt(figure.max.y), topBarBottom) << "the top bar hides his head";
+
+    Tap("Shop/coinCategoryButton");
+    Do("wait 1");
+    const Views::StoreScene& store = *Views::StoreScene::Instance();
+    engine::Bounds chest = store.chest->Object().GetComponent<engine::MeshRenderer>()->WorldBounds();
+    chest.Encapsulate(store.chest->Object().FindChild("Lid")->GetComponent<engine::MeshRenderer>()->WorldBounds());
+    const float lid = camera.WorldToScreenPoint({chest.Center().x, chest.max.y, chest.Center().z}).y;
+    const float label = camera.WorldToScreenPoint(store.coinAmount->Object().Position()).y;
+    EXPECT_GT(label, lid) << "the pack's amount lies on the chest";
+    EXPECT_LT(label, topBarBottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, StoreFramingTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "AdFree" : "WithBanner"; });
 
 TEST_F(ScreensTest, ASkipForAVideoPassesOverOneLevel) {
     Play(2);

@@ -1,5 +1,6 @@
 #include "game/flow/hud/HudClearance.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/layout/Elements.h"
 
@@ -31,6 +32,11 @@ HudClearance::HudClearance(const std::vector<Ref<SceneObject>>& elements) {
         if (!element || !element->IsActive() || GroupAlpha(*element) <= 0) continue;
         if (const std::optional<engine::Rect> drawn = DrawnRectOf(*element)) m_taken.push_back(*drawn);
     }
+    // What the application draws over everything at the top and bottom, such as a banner ad, hides a marker too.
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const engine::Rect free = engine::Screen::FreeArea();
+    if (free.y > safe.y) m_taken.push_back(engine::Rect::FromCorners(safe.Min(), {safe.Max().x, free.y}));
+    if (free.Max().y < safe.Max().y) m_taken.push_back(engine::Rect::FromCorners({safe.x, free.Max().y}, safe.Max()));
 }
 
 void HudClearance::MoveClear(SceneObject& marker, engine::Rect screen) const {

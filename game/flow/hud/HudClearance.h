@@ -8,7 +8,7 @@
 namespace game {
 
 /// The room that the head-up display's counters and buttons take on screen, which a marker that moves over the view
-/// keeps clear of, so that their numbers stay readable.
+/// keeps clear of, so that their numbers stay readable; and the edges that a banner covers, so that the marker shows.
 class HudClearance {
 public:
     /// What those elements show now; an element that is hidden, or faded out, takes no room.

@@ -60,13 +60,15 @@ void IndicatorManager::Place(const Marker& marker, const engine::Camera& camera,
     if (!marker.enemy) return;
 
     const Vec3 overhead = marker.enemy->Position() + marker.enemy->Up() * overheadOffset;
-    const Vec2 screenSize = engine::Screen::Size();
-    const Vec2 viewport = EngineExtensions::WorldToScreenPointProjected(camera, overhead) / screenSize;
+    // The arrows keep to the part of the screen that no banner covers, as if it were the whole view.
+    const engine::Rect free = engine::Screen::FreeArea();
+    const Vec2 point = EngineExtensions::WorldToScreenPointProjected(camera, overhead);
+    const Vec2 viewport = (point - free.Min()) / free.Size();
     const Vec2 shown = glm::clamp(viewport, Vec2(0), Vec2(1));
     const Vec2 beyond = viewport - shown;
     const float angle = shown == viewport ? kPointingDown : std::atan2(beyond.y, beyond.x) * engine::kRadToDeg;
-    marker.arrow->SetPose(Vec3(shown * screenSize, 0), engine::Euler(0, 0, angle));
-    clearance.MoveClear(*marker.arrow, {0, 0, screenSize.x, screenSize.y});
+    marker.arrow->SetPose(Vec3(free.Min() + shown * free.Size(), 0), engine::Euler(0, 0, angle));
+    clearance.MoveClear(*marker.arrow, free);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/DrawList.h"
 #include "engine/render/drawables/TrailRenderer.h"
@@ -23,6 +24,34 @@ TEST_F(WorldTest, ACamerasRaysPointsAndMatricesAgree) {
         EXPECT_THAT((Vec2(clip) / clip.w * 0.5f + 0.5f) * camera.PixelSize(), IsNear(pixel, 0.05f));
     }
     EXPECT_LT(camera.WorldToViewportPoint(camera.Object().TransformPoint({1, 0, -2})).z, 0);
+}
+
+TEST_F(WorldTest, ACameraThatRisesOverCoverLiftsItsWholePictureByTheCoveredBottomEdge) {
+    Screen::SetSafeInsets(30, 20);
+    Camera& camera = *Build(R"({"position": [3, 4, 5], "rotation": [20, 70, 10], "components": {"Camera": {}}})")
+                          .GetComponent<Camera>();
+    const Vec3 point = camera.Object().TransformPoint({2, -1, 20});
+    for (const std::optional<float> orthographicSize : {std::optional<float>(), std::optional(5.0f)}) {
+        camera.orthographicSize = orthographicSize;
+        camera.risesOverCover = false;
+        const Vec2 resting(camera.WorldToScreenPoint(point));
+        camera.risesOverCover = true;
+        // Covered at the bottom, at the top, and both.
+        for (const auto& [covered, lift] :
+             {std::pair{Vec2(0, 75), 75.0f}, {Vec2(60, 0), 0.0f}, {Vec2(60, 75), 75.0f}}) {
+            SCOPED_TRACE(Format("covered {0} at the top, {1} at the bottom", covered.x, covered.y));
+            Screen::SetCoveredInsets(covered.x, covered.y);
+            const Vec2 lifted(camera.WorldToScreenPoint(point));
+            EXPECT_THAT(lifted, IsNear(resting + Vec2(0, lift), 0.05f));
+            // What is drawn there is what a touch there reaches.
+            const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
+            EXPECT_THAT((Vec2(clip) / clip.w * 0.5f + 0.5f) * camera.PixelSize(), IsNear(lifted, 0.05f));
+            const Ray touch = camera.ScreenPointToRay(lifted);
+            EXPECT_THAT(touch.PointAt(glm::distance(touch.origin, point)), IsNear(point, 0.01f));
+        }
+        Screen::SetCoveredInsets(0, 0);
+        EXPECT_THAT(Vec2(camera.WorldToScreenPoint(point)), IsNear(resting, 0.05f)) << "it settles back";
+    }
 }
 
 TEST_F(WorldTest, TheSampledHeightIsThatOfTheDrawnGroundAndRoadsAreLevel) {
