@@ -5,6 +5,7 @@
 #include "engine/scene/Search.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/projectile/CombatKit.h"
 #include "game/combat/receivers/AsBulletHiter.h"
@@ -50,34 +51,37 @@ protected:
         Do(Format("move {0} {1}", m_finger.x, m_finger.y));
     }
 
-    /// The enemy that `state` shows nearest the reticle, on the screen.
-    std::optional<Vec2> NearestEnemy() {
+    /// The target of that kind that `state` shows nearest the reticle, on the screen.
+    std::optional<Vec2> Nearest(std::string_view kind = "enemy") {
         std::optional<Vec2> nearest;
         const Value targets = State("targets");
         for (const Value& target : targets.AsList()) {
             const Vec2 place(target["x"].AsFloat(), target["y"].AsFloat());
-            if (target["kind"] != "enemy") continue;
+            if (target["kind"] != kind) continue;
             if (!nearest || glm::distance(place, Reticle()) < glm::distance(*nearest, Reticle())) nearest = place;
         }
         return nearest;
     }
 
-    /// Slides the finger, in steps of a few pixels, looking after each, until the nearest enemy stays in the reticle.
-    void BringNearestEnemyIntoReticle() {
+    /// Slides the finger, in steps of a few pixels, looking after each, until the nearest target of that kind stays in
+    /// the reticle.
+    void BringNearestIntoReticle(std::string_view kind) {
         constexpr float kLongestStep = 6;
         constexpr float kClose = 5;
         for (int look = 0, steady = 0; look < 200 && steady < 3; ++look) {
-            const std::optional<Vec2> enemy = NearestEnemy();
-            ASSERT_TRUE(enemy) << "no enemy left to aim at";
-            const Vec2 error = *enemy - Reticle();
+            const std::optional<Vec2> target = Nearest(kind);
+            ASSERT_TRUE(target) << "no " << kind << " left to aim at";
+            const Vec2 error = *target - Reticle();
             steady = glm::length(error) < kClose ? steady + 1 : 0;
             const Vec2 step = glm::clamp(error * 0.15f, -kLongestStep, kLongestStep);
             if (steady == 0) SlideBy(Vec2(WholePixels(step.x), WholePixels(step.y)));
             // and looks again once the view has followed
             Do("wait 0.1");
         }
-        ASSERT_LT(glm::distance(*NearestEnemy(), Reticle()), kClose) << "the hand could not settle on an enemy";
+        ASSERT_LT(glm::distance(*Nearest(kind), Reticle()), kClose) << "the hand could not settle on the " << kind;
     }
+
+    void BringNearestEnemyIntoReticle() { BringNearestIntoReticle("enemy"); }
 
     /// What the middle of the screen shows, where the reticle is drawn.
     static std::optional<engine::RaycastHit> UnderReticle() {
@@ -135,6 +139,18 @@ protected:
             30);
         Do("wait 1");
         return struck;
+    }
+
+    /// Clears the waves ahead with a hand's rocket at the nearest soldier each time, until that many are left.
+    void FightOnUntilWavesLeft(int waves) {
+        for (int shot = 0; shot < 8 && State("wavesLeft").AsInt() > waves; ++shot) {
+            OpenAim();
+            BringNearestEnemyIntoReticle();
+            Do("wait 0.35");
+            ReleaseAndFollowTheRocket();
+            Do("advance");
+        }
+        ASSERT_EQ(State("wavesLeft").AsInt(), waves);
     }
 
     void PlayFirstCover(int level) {
@@ -269,6 +285,64 @@ TEST_F(AimTest, TheBracketsTurnToTheEnemyColourExactlyWhereTheShotStrikesTheSold
 
         ReleaseAndFollowTheRocket();
         EXPECT_EQ(health->m_isDead, green) << (green ? "green brackets on " : "white brackets on ") << part;
+    }
+}
+
+/// Whether the brackets are in the explosives' colour, as the player sees them.
+bool BracketsShowAnExplosive() {
+    const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
+    return reticle->TRight->GetColor() == game::AimReticle::kExplosiveColor &&
+           reticle->crossHairFocus == game::AimReticle::CrossFocusState::Explosion;
+}
+
+/// The explosive that a release now would strike first.
+Ref<game::ExplosionObjects> ExplosiveTheShotStrikes() {
+    const engine::SceneObject& view = engine::Camera::Main()->Object();
+    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
+    return struck ? struck->collider->GetComponentInParent<game::ExplosionObjects>() : nullptr;
+}
+
+/// Where a release now would strike first.
+std::optional<Vec3> WhereTheShotStrikes() {
+    const engine::SceneObject& view = engine::Camera::Main()->Object();
+    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
+    return struck ? std::optional<Vec3>(struck->point) : std::nullopt;
+}
+
+struct Explosive {
+    int level;
+    int wavesLeft;
+    const char* what;
+};
+
+// The explosive nearest the reticle as the aim opens on that cover: near ones, and far ones with soldiers standing
+// around them, whose outlines the view passes on its way.
+constexpr Explosive kExplosives[] = {{2, 1, "the barrel between the two soldiers on the far tank"},
+                                     {4, 3, "a barrel near the first position"},
+                                     {6, 1, "a fuel tank among the last position's soldiers"},
+                                     {10, 4, "a barrel far down the valley"},
+                                     {12, 2, "a fuel tank among the third position's soldiers"}};
+
+// The brackets tell what a release sets off: on a barrel that the shot will strike they are in the explosives' colour,
+// however far off it is and whoever stands around it.
+TEST_F(AimTest, TheBracketsShowTheExplosiveThatTheShotSetsOffThoughSoldiersStandAroundIt) {
+    for (const Explosive& explosive : kExplosives) {
+        SCOPED_TRACE(Format("level {0}, {1}", explosive.level, explosive.what));
+        StartAtLevel(explosive.level);
+        Launch();
+        Do("advance");
+        FightOnUntilWavesLeft(explosive.wavesLeft);
+        OpenAim();
+        BringNearestIntoReticle("explosive");
+        Do("wait 0.35");
+        const Ref<game::ExplosionObjects> struck = ExplosiveTheShotStrikes();
+        ASSERT_TRUE(struck) << "the shot would strike no explosive";
+        EXPECT_TRUE(BracketsShowAnExplosive()) << "the brackets do not show the " << struck->Object().Name();
+
+        const Vec3 aimedAt = *WhereTheShotStrikes();
+        const std::optional<Vec3> hit = ReleaseAndFollowTheRocket();
+        ASSERT_TRUE(hit) << "the rocket struck nothing";
+        EXPECT_THAT(*hit, tests::IsNear(aimedAt, 1.5f)) << "the rocket missed the " << struck->Object().Name();
     }
 }
 

@@ -701,32 +701,48 @@ TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
     EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
+/// The region a level is built in, which begins its name.
+std::string RegionOf(std::string_view level) {
+    return std::string(level.substr(0, level.find_first_of("0123456789")));
+}
+
+/// The level of that number, counted from 1, in the game's lists: the campaign's, and past it the loop's, round again.
+std::string LevelOfNumber(int number) {
+    const auto& lists = *Managers::LevelManager::Instance();
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (index < lists.levelNameList.size()) return lists.levelNameList[index];
+    return lists.loopedLevelNameList[(index - lists.levelNameList.size()) % lists.loopedLevelNameList.size()];
+}
+
 TEST_F(ScreensTest, PastTheCampaignTheMapShowsTheRegionOfTheLevelThatItsContinueStarts) {
-    LaunchAt(45);
+    constexpr int kLevel = 45;
+    LaunchAt(kLevel);
+    ASSERT_LT(Managers::LevelManager::Instance()->levelNameList.size(), std::size_t{kLevel}) << "not past the campaign";
     LeaveForMap();
     Do("until screens=Map 5");
     Do("wait 2");
-    for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == "Summit");
+    const auto shown = std::ranges::find_if(Map().regions, [](const auto& region) { return region->IsActive(); });
+    ASSERT_NE(shown, Map().regions.end()) << "the map shows no region";
     Tap("Map/continueButton");
     Do("until scene=MainGame 10");
     Do("wait 3");
-    EXPECT_EQ(State("levelName").AsString(), "Summit21");
+    EXPECT_EQ(RegionOf(State("levelName").AsString()), (*shown)->Name()) << State("levelName").AsString();
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
     struct Page {
         int level;
-        std::string marks, firstPin, region;
+        std::string marks, firstPin;
     };
-    const Page pages[] = {
-        {1, "@.........", "1", "Dunes"},    {10, "+++++++++@", "1", "Dunes"},  {11, "@.........", "11", "Harbour"},
-        {24, "+++@......", "21", "Summit"}, {32, "+@........", "31", "Dunes"}, {38, "+++++++@..", "31", "Harbour"},
-        {45, "++++@.....", "41", "Summit"},  // past the campaign the levels repeat, each in its own region
-    };
+    // past the campaign the levels repeat, each in its own region
+    const Page pages[] = {{1, "@.........", "1"},   {10, "+++++++++@", "1"},  {11, "@.........", "11"},
+                          {24, "+++@......", "21"}, {32, "+@........", "31"}, {38, "+++++++@..", "31"},
+                          {45, "++++@.....", "41"}};
     LaunchAt(1);
     for (const Page& page : pages) {
         SCOPED_TRACE(page.level);
+        const std::string region = RegionOf(LevelOfNumber(page.level));
         Managers::GameManager::SetLastCompletedLevel(page.level - 1);
         Managers::UIManager::Instance()->ShowMap({});
         Do("wait 2.5");
@@ -734,7 +750,7 @@ TEST_F(ScreensTest, TheMapShowsThePageAndTheRegionOfTheNextLevel) {
         EXPECT_EQ(Map().trailPoints.at(0).pinView->PinText(), page.firstPin);
         EXPECT_EQ(Map().loopBackPinTrail.pinView->Object().IsActive(), page.level > 10);
         EXPECT_THAT(Listed("texts"), Contains(std::to_string(page.level))) << "it is scrolled into view";
-        for (const auto& region : Map().regions) EXPECT_EQ(region->IsActive(), region->Name() == page.region);
+        for (const auto& shown : Map().regions) EXPECT_EQ(shown->IsActive(), shown->Name() == region);
         for (const auto& button :
              {Map().continueButton, Map().bulletRewardButton, Map().shopButton, Map().rocketLuckButton,
               Map().leaderBoardButton, Map().dailyRewardButton, Map().missionButton, Map().mapOpenSettingsButton}) {

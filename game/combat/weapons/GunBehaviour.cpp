@@ -12,6 +12,7 @@
 #include "game/combat/avatar/ArrowRigController.h"
 #include "game/combat/avatar/FPSController.h"
 #include "game/combat/avatar/PlayerController.h"
+#include "game/combat/hazards/ExplosionObjects.h"
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/projectile/LaunchGlide.h"
 #include "game/combat/receivers/AsBulletHiter.h"
@@ -77,11 +78,21 @@ bool IsEnemy(const engine::Collider& receiver) {
     return FocusOn(receiver.Object()) == Focus::Enemy || receiver.GetComponentInParent<EnemyAdvancedContoller>();
 }
 
-// The brackets show an enemy exactly when a release would strike one: by the receiver that the shot is for, whatever
-// part of him, his weapon or his outline the view meets first. Anything else they show by what the view meets.
+/// What the brackets show of the receiver a shot strikes: an enemy by any part of him, his weapon or his outline, and
+/// an explosive prop by any of its parts.
+std::optional<Focus> FocusOnReceiver(const engine::Collider& receiver) {
+    if (IsEnemy(receiver)) return Focus::Enemy;
+    const auto prop = receiver.GetComponentInParent<ExplosionObjects>();
+    if (prop && prop->Object().HasTag(Tags::kExplosionObject)) return Focus::Explosion;
+    return FocusOn(receiver.Object());
+}
+
+// The brackets show what a release would strike: by the receiver that the shot is for, though the view first passes a
+// soldier's outline, which stands wider than he does and, far off, over what stands beside him. Anything else they show
+// by what the view meets, but never an enemy that the shot would not strike.
 std::optional<Focus> FocusAlongView() {
     const auto struck = GunBehaviour::FirstReceiverAlong(ViewRay());
-    if (struck && IsEnemy(*struck->collider)) return Focus::Enemy;
+    if (const std::optional<Focus> focus = struck ? FocusOnReceiver(*struck->collider) : std::nullopt) return focus;
     const auto seen = GunBehaviour::InReticle();
     const std::optional<Focus> focus = seen ? FocusOn(seen->collider->Object()) : std::nullopt;
     return focus == Focus::Enemy ? std::nullopt : focus;
