@@ -441,6 +441,33 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     EXPECT_EQ(loads, 1);
 }
 
+// Without the ad-free item an interstitial comes over the defeat screen two seconds in. While it covers the screen the
+// countdown waits, as it does while the game is in the background: the player comes back to the heart he left, and
+// what was left of the ten seconds is still his to choose in.
+TEST_F(ScreensTest, WithoutTheAdFreeItemTheInterstitialOverTheDefeatTakesNoneOfItsCountdown) {
+    Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
+    Play(7);
+    // past the time at the start of a session in which no interstitial is shown
+    Do("wait 60");
+    int loads = 0;
+    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    Lose();
+    for (int frame = 0; frame < 400 && !IsOpen("Ad"); ++frame) Do("wait 0.02");
+    ASSERT_TRUE(IsOpen("Ad")) << "no interstitial came over the defeat";
+    const float left = Defeat().View().heartIndicator->FillAmount();
+    // The player watches it to its end.
+    for (int frame = 0; frame < 1500 && IsOpen("Ad"); ++frame) Do("wait 0.02");
+    ASSERT_FALSE(IsOpen("Ad")) << "the interstitial never closed";
+    EXPECT_NEAR(Defeat().View().heartIndicator->FillAmount(), left, 0.02) << "the heart ran on behind the ad";
+
+    Do(Format("wait {0}", left * Models::DefeatModel::duration - 0.5f));
+    EXPECT_TRUE(IsOpen("Defeat")) << "the countdown ended early";
+    Do("wait 1.5");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_EQ(loads, 1) << "the level was retried once";
+}
+
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Set("StandIns.adsFill=false");
     Play(2);

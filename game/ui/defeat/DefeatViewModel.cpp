@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/utilities/WaitUtils.h"
 #include "game/ui/widgets/Pop.h"
+#include "sdk/ads/Orvex.h"
 
 namespace ViewModels {
 namespace {
@@ -10,6 +11,13 @@ namespace {
 using Models::DefeatModel;
 
 constexpr float kRetryButtonDelay = 2;
+
+/// A full-screen ad takes the screen from the player as the background does. On a phone it pauses the game; here it is
+/// drawn over the running game, so it is asked for.
+bool AnAdCoversTheScreen() {
+    using ZandrelGames::OrvexModule::Orvex;
+    return Orvex::Interstitial().IsShowing() || Orvex::AppOpen().IsShowing();
+}
 
 }  // namespace
 
@@ -59,6 +67,7 @@ void DefeatViewModel::OnApplicationFocus(bool focused) {
 
 void DefeatViewModel::Update() {
     if (!m_countdown) return;
+    UpdateHold();
     View().heartIndicator->SetFillAmount(static_cast<float>(m_countdown->RemainingSeconds()) / DefeatModel::duration);
     const bool isSettled = View().CanClose();
     if (m_countdown->Finished() && !m_isHeld && isSettled) Model().Retry();
@@ -71,7 +80,8 @@ void DefeatViewModel::OnCanWatchAdChanged(bool /*init*/, bool canWatch) {
 
 void DefeatViewModel::UpdateHold() {
     if (!m_countdown) return;
-    const bool hold = !Model().CanWatchAd.Value() || Model().VideoPending.Value() || m_isPaused || !m_hasFocus;
+    const bool hold = !Model().CanWatchAd.Value() || Model().VideoPending.Value() || m_isPaused || !m_hasFocus ||
+                      AnAdCoversTheScreen();
     if (std::exchange(m_isHeld, hold) != hold) m_countdown->SetBlockState(hold);
 }
 
