@@ -9,6 +9,7 @@
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/projectile/CombatKit.h"
 #include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/receivers/Hit_Vehicle.h"
 #include "game/combat/weapons/GunBehaviour.h"
 #include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
@@ -309,7 +310,8 @@ std::optional<Vec3> WhereTheShotStrikes() {
     return struck ? std::optional<Vec3>(struck->point) : std::nullopt;
 }
 
-struct Explosive {
+/// Something to aim at on a cover: the level, how many waves are left on reaching the cover, and what it is.
+struct OnCover {
     int level;
     int wavesLeft;
     const char* what;
@@ -317,16 +319,16 @@ struct Explosive {
 
 // The explosive nearest the reticle as the aim opens on that cover: near ones, and far ones with soldiers standing
 // around them, whose outlines the view passes on its way.
-constexpr Explosive kExplosives[] = {{2, 1, "the barrel between the two soldiers on the far tank"},
-                                     {4, 3, "a barrel near the first position"},
-                                     {6, 1, "a fuel tank among the last position's soldiers"},
-                                     {10, 4, "a barrel far down the valley"},
-                                     {12, 2, "a fuel tank among the third position's soldiers"}};
+constexpr OnCover kExplosives[] = {{2, 1, "the barrel between the two soldiers on the far tank"},
+                                   {4, 3, "a barrel near the first position"},
+                                   {6, 1, "a fuel tank among the last position's soldiers"},
+                                   {10, 4, "a barrel far down the valley"},
+                                   {12, 2, "a fuel tank among the third position's soldiers"}};
 
 // The brackets tell what a release sets off: on a barrel that the shot will strike they are in the explosives' colour,
 // however far off it is and whoever stands around it.
 TEST_F(AimTest, TheBracketsShowTheExplosiveThatTheShotSetsOffThoughSoldiersStandAroundIt) {
-    for (const Explosive& explosive : kExplosives) {
+    for (const OnCover& explosive : kExplosives) {
         SCOPED_TRACE(Format("level {0}, {1}", explosive.level, explosive.what));
         StartAtLevel(explosive.level);
         Launch();
@@ -343,6 +345,41 @@ TEST_F(AimTest, TheBracketsShowTheExplosiveThatTheShotSetsOffThoughSoldiersStand
         const std::optional<Vec3> hit = ReleaseAndFollowTheRocket();
         ASSERT_TRUE(hit) << "the rocket struck nothing";
         EXPECT_THAT(*hit, tests::IsNear(aimedAt, 1.5f)) << "the rocket missed the " << struck->Object().Name();
+    }
+}
+
+/// The vehicle that a release now would strike first.
+Ref<game::Hit_Vehicle> VehicleTheShotStrikes() {
+    const engine::SceneObject& view = engine::Camera::Main()->Object();
+    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
+    return struck ? struck->collider->GetComponentInParent<game::Hit_Vehicle>() : nullptr;
+}
+
+// The enemy vehicle nearest the reticle as the aim opens on that cover.
+constexpr OnCover kVehicles[] = {{5, 3, "the jeep at the first position"},
+                                 {10, 3, "the tank at the second cover"},
+                                 {19, 3, "the vehicle at the first position"}};
+
+// An enemy vehicle is a target of the level, which the rocket destroys: the brackets show it as they show a soldier.
+TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
+    for (const OnCover& target : kVehicles) {
+        SCOPED_TRACE(Format("level {0}, {1}", target.level, target.what));
+        StartAtLevel(target.level);
+        Launch();
+        Do("advance");
+        FightOnUntilWavesLeft(target.wavesLeft);
+        OpenAim();
+        BringNearestIntoReticle("vehicle");
+        Do("wait 0.35");
+        const Ref<game::Hit_Vehicle> vehicle = VehicleTheShotStrikes();
+        ASSERT_TRUE(vehicle) << "the shot would strike no vehicle";
+        ASSERT_EQ(vehicle->_objectState, game::ObjectState::Enemy);
+        EXPECT_TRUE(BracketsShowAnEnemy()) << "the brackets do not show the " << vehicle->Object().Name();
+
+        const std::string name = vehicle->Object().Name();
+        ReleaseAndFollowTheRocket();
+        // what is left of it, if anything
+        EXPECT_TRUE(!vehicle || vehicle->destroyed) << "the rocket left the " << name << " standing";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/combat/projectile/AsBullet.h"
 #include "game/combat/projectile/LaunchGlide.h"
 #include "game/combat/receivers/AsBulletHiter.h"
+#include "game/combat/receivers/Hit_Vehicle.h"
 #include "game/combat/weapons/GunHandle.h"
 #include "game/enemies/cameras/AimReticle.h"
 #include "game/enemies/cameras/CameraManager.h"
@@ -78,10 +79,16 @@ bool IsEnemy(const engine::Collider& receiver) {
     return FocusOn(receiver.Object()) == Focus::Enemy || receiver.GetComponentInParent<EnemyAdvancedContoller>();
 }
 
-/// What the brackets show of the receiver a shot strikes: an enemy by any part of him, his weapon or his outline, and
-/// an explosive prop by any of its parts.
+/// An enemy vehicle or building that a rocket can still destroy.
+bool IsStandingEnemyVehicle(const engine::Collider& receiver) {
+    const auto vehicle = receiver.GetComponentInParent<Hit_Vehicle>();
+    return vehicle && vehicle->_objectState == ObjectState::Enemy && !vehicle->destroyed;
+}
+
+/// What the brackets show of the receiver a shot strikes: an enemy by any part of him, his weapon or his outline, an
+/// enemy vehicle until it is a wreck, and an explosive prop by any of its parts.
 std::optional<Focus> FocusOnReceiver(const engine::Collider& receiver) {
-    if (IsEnemy(receiver)) return Focus::Enemy;
+    if (IsEnemy(receiver) || IsStandingEnemyVehicle(receiver)) return Focus::Enemy;
     const auto prop = receiver.GetComponentInParent<ExplosionObjects>();
     if (prop && prop->Object().HasTag(Tags::kExplosionObject)) return Focus::Explosion;
     return FocusOn(receiver.Object());
