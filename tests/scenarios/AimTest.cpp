@@ -383,6 +383,28 @@ TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
     }
 }
 
+// A tank's turret is a part of its own, above its body: the brackets show it as the tank it belongs to.
+TEST_F(AimTest, TheBracketsShowATanksTurretAsTheTank) {
+    StartAtLevel(10);
+    Launch();
+    Do("advance");
+    FightOnUntilWavesLeft(3);
+    OpenAim();
+    BringNearestIntoReticle("vehicle");
+    const Ref<game::Hit_Vehicle> body = VehicleTheShotStrikes();
+    ASSERT_TRUE(body) << "the shot would strike no vehicle";
+    for (int step = 0; step < 60 && VehicleTheShotStrikes() == body; ++step) {
+        SlideBy({0, -1});
+        Do("wait 0.1");
+    }
+    const Ref<game::Hit_Vehicle> turret = VehicleTheShotStrikes();
+    ASSERT_TRUE(turret && turret != body) << "the reticle never came onto another part of the tank";
+    Do("wait 0.35");
+    EXPECT_TRUE(BracketsShowAnEnemy()) << "the brackets do not show the " << turret->Object().Name();
+    ReleaseAndFollowTheRocket();
+    EXPECT_TRUE(!body || body->destroyed) << "the rocket into the turret left the tank standing";
+}
+
 // The rocket flies the view's line, which runs beside the launcher and, on a cover where the view leans out, starts
 // ahead of it. What the player sees must still leave the launcher's mouth, and must never sit on the eye.
 TEST_F(AimTest, TheRocketIsSeenLeavingTheLauncherAndThenFliesItsLine) {

@@ -79,9 +79,21 @@ bool IsEnemy(const engine::Collider& receiver) {
     return FocusOn(receiver.Object()) == Focus::Enemy || receiver.GetComponentInParent<EnemyAdvancedContoller>();
 }
 
-/// An enemy vehicle or building that a rocket can still destroy.
+/// The part of a vehicle that tells whose it is: the part itself, or for one that does not say, such as a tank's
+/// turret, the body beside it.
+Ref<Hit_Vehicle> SideOf(Ref<Hit_Vehicle> part) {
+    if (part->_objectState != ObjectState::None || !part->Object().Parent()) return part;
+    for (const SceneObject* beside : part->Object().Parent()->Children()) {
+        const auto body = beside->GetComponent<Hit_Vehicle>();
+        if (body && body->_objectState != ObjectState::None) return body;
+    }
+    return part;
+}
+
+/// An enemy vehicle or building that a rocket can still destroy, by any of its parts.
 bool IsStandingEnemyVehicle(const engine::Collider& receiver) {
-    const auto vehicle = receiver.GetComponentInParent<Hit_Vehicle>();
+    const auto part = receiver.GetComponentInParent<Hit_Vehicle>();
+    const Ref<Hit_Vehicle> vehicle = part ? SideOf(part) : nullptr;
     return vehicle && vehicle->_objectState == ObjectState::Enemy && !vehicle->destroyed;
 }
 
