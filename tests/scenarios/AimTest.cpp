@@ -154,6 +154,17 @@ protected:
         ASSERT_EQ(State("wavesLeft").AsInt(), waves);
     }
 
+    /// Plays on to the cover of that level with that many waves left, opens the aim there and brings the nearest
+    /// target of that kind into the reticle.
+    void AimOnCoverAtTheNearest(int level, int wavesLeft, std::string_view kind) {
+        StartAtLevel(level);
+        Launch();
+        Do("advance");
+        FightOnUntilWavesLeft(wavesLeft);
+        OpenAim();
+        BringNearestIntoReticle(kind);
+    }
+
     void PlayFirstCover(int level) {
         StartAtLevel(level);
         Launch();
@@ -330,12 +341,7 @@ constexpr OnCover kExplosives[] = {{2, 1, "the barrel between the two soldiers o
 TEST_F(AimTest, TheBracketsShowTheExplosiveThatTheShotSetsOffThoughSoldiersStandAroundIt) {
     for (const OnCover& explosive : kExplosives) {
         SCOPED_TRACE(Format("level {0}, {1}", explosive.level, explosive.what));
-        StartAtLevel(explosive.level);
-        Launch();
-        Do("advance");
-        FightOnUntilWavesLeft(explosive.wavesLeft);
-        OpenAim();
-        BringNearestIntoReticle("explosive");
+        AimOnCoverAtTheNearest(explosive.level, explosive.wavesLeft, "explosive");
         Do("wait 0.35");
         const Ref<game::ExplosionObjects> struck = ExplosiveTheShotStrikes();
         ASSERT_TRUE(struck) << "the shot would strike no explosive";
@@ -364,12 +370,7 @@ constexpr OnCover kVehicles[] = {{5, 3, "the jeep at the first position"},
 TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
     for (const OnCover& target : kVehicles) {
         SCOPED_TRACE(Format("level {0}, {1}", target.level, target.what));
-        StartAtLevel(target.level);
-        Launch();
-        Do("advance");
-        FightOnUntilWavesLeft(target.wavesLeft);
-        OpenAim();
-        BringNearestIntoReticle("vehicle");
+        AimOnCoverAtTheNearest(target.level, target.wavesLeft, "vehicle");
         Do("wait 0.35");
         const Ref<game::Hit_Vehicle> vehicle = VehicleTheShotStrikes();
         ASSERT_TRUE(vehicle) << "the shot would strike no vehicle";
@@ -385,12 +386,7 @@ TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
 
 // A tank's turret is a part of its own, above its body: the brackets show it as the tank it belongs to.
 TEST_F(AimTest, TheBracketsShowATanksTurretAsTheTank) {
-    StartAtLevel(10);
-    Launch();
-    Do("advance");
-    FightOnUntilWavesLeft(3);
-    OpenAim();
-    BringNearestIntoReticle("vehicle");
+    AimOnCoverAtTheNearest(10, 3, "vehicle");
     const Ref<game::Hit_Vehicle> body = VehicleTheShotStrikes();
     ASSERT_TRUE(body) << "the shot would strike no vehicle";
     for (int step = 0; step < 60 && VehicleTheShotStrikes() == body; ++step) {
