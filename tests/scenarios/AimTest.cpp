@@ -307,18 +307,17 @@ bool BracketsShowAnExplosive() {
            reticle->crossHairFocus == game::AimReticle::CrossFocusState::Explosion;
 }
 
-/// The explosive that a release now would strike first.
-Ref<game::ExplosionObjects> ExplosiveTheShotStrikes() {
+/// What a release now would strike first.
+std::optional<engine::RaycastHit> WhatTheShotStrikes() {
     const engine::SceneObject& view = engine::Camera::Main()->Object();
-    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
-    return struck ? struck->collider->GetComponentInParent<game::ExplosionObjects>() : nullptr;
+    return game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
 }
 
-/// Where a release now would strike first.
-std::optional<Vec3> WhereTheShotStrikes() {
-    const engine::SceneObject& view = engine::Camera::Main()->Object();
-    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
-    return struck ? std::optional<Vec3>(struck->point) : std::nullopt;
+/// The thing of that kind, by any of its parts, that a release now would strike first.
+template <class Receiver>
+Ref<Receiver> TheShotStrikes() {
+    const auto struck = WhatTheShotStrikes();
+    return struck ? struck->collider->GetComponentInParent<Receiver>() : nullptr;
 }
 
 /// Something to aim at on a cover: the level, how many waves are left on reaching the cover, and what it is.
@@ -343,22 +342,15 @@ TEST_F(AimTest, TheBracketsShowTheExplosiveThatTheShotSetsOffThoughSoldiersStand
         SCOPED_TRACE(Format("level {0}, {1}", explosive.level, explosive.what));
         AimOnCoverAtTheNearest(explosive.level, explosive.wavesLeft, "explosive");
         Do("wait 0.35");
-        const Ref<game::ExplosionObjects> struck = ExplosiveTheShotStrikes();
+        const Ref<game::ExplosionObjects> struck = TheShotStrikes<game::ExplosionObjects>();
         ASSERT_TRUE(struck) << "the shot would strike no explosive";
         EXPECT_TRUE(BracketsShowAnExplosive()) << "the brackets do not show the " << struck->Object().Name();
 
-        const Vec3 aimedAt = *WhereTheShotStrikes();
+        const Vec3 aimedAt = WhatTheShotStrikes()->point;
         const std::optional<Vec3> hit = ReleaseAndFollowTheRocket();
         ASSERT_TRUE(hit) << "the rocket struck nothing";
         EXPECT_THAT(*hit, tests::IsNear(aimedAt, 1.5f)) << "the rocket missed the " << struck->Object().Name();
     }
-}
-
-/// The vehicle that a release now would strike first.
-Ref<game::Hit_Vehicle> VehicleTheShotStrikes() {
-    const engine::SceneObject& view = engine::Camera::Main()->Object();
-    const auto struck = game::GunBehaviour::FirstReceiverAlong({view.Position(), view.Forward()});
-    return struck ? struck->collider->GetComponentInParent<game::Hit_Vehicle>() : nullptr;
 }
 
 // The enemy vehicle nearest the reticle as the aim opens on that cover.
@@ -372,7 +364,7 @@ TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
         SCOPED_TRACE(Format("level {0}, {1}", target.level, target.what));
         AimOnCoverAtTheNearest(target.level, target.wavesLeft, "vehicle");
         Do("wait 0.35");
-        const Ref<game::Hit_Vehicle> vehicle = VehicleTheShotStrikes();
+        const Ref<game::Hit_Vehicle> vehicle = TheShotStrikes<game::Hit_Vehicle>();
         ASSERT_TRUE(vehicle) << "the shot would strike no vehicle";
         ASSERT_EQ(vehicle->_objectState, game::ObjectState::Enemy);
         EXPECT_TRUE(BracketsShowAnEnemy()) << "the brackets do not show the " << vehicle->Object().Name();
@@ -387,13 +379,13 @@ TEST_F(AimTest, TheBracketsShowAnEnemyVehicleInTheEnemyColour) {
 // A tank's turret is a part of its own, above its body: the brackets show it as the tank it belongs to.
 TEST_F(AimTest, TheBracketsShowATanksTurretAsTheTank) {
     AimOnCoverAtTheNearest(10, 3, "vehicle");
-    const Ref<game::Hit_Vehicle> body = VehicleTheShotStrikes();
+    const Ref<game::Hit_Vehicle> body = TheShotStrikes<game::Hit_Vehicle>();
     ASSERT_TRUE(body) << "the shot would strike no vehicle";
-    for (int step = 0; step < 60 && VehicleTheShotStrikes() == body; ++step) {
+    for (int step = 0; step < 60 && TheShotStrikes<game::Hit_Vehicle>() == body; ++step) {
         SlideBy({0, -1});
         Do("wait 0.1");
     }
-    const Ref<game::Hit_Vehicle> turret = VehicleTheShotStrikes();
+    const Ref<game::Hit_Vehicle> turret = TheShotStrikes<game::Hit_Vehicle>();
     ASSERT_TRUE(turret && turret != body) << "the reticle never came onto another part of the tank";
     Do("wait 0.35");
     EXPECT_TRUE(BracketsShowAnEnemy()) << "the brackets do not show the " << turret->Object().Name();

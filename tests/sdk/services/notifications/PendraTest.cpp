@@ -45,6 +45,22 @@ protected:
                 .DeliveryDate = DateTime(2026, 1, 15, hour, minute)};
     }
 
+    /// The gift reminder, with the event that its tap reports.
+    static Notification Gift() {
+        Notification gift = At(7, 12, 1);
+        gift.ExtraData = Notification::NotificationEventData{"gift_opened", {{"notification_id", 7}}}.ToJson();
+        return gift;
+    }
+
+    /// The player allows notifications, this one is delivered on time, and the player taps it.
+    void DeliverAndTap(Notification notification) {
+        PlayerAnswers("Allowed");
+        ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
+        Pendra::ScheduleNotification(notification, true);
+        RunFor(61);
+        ASSERT_TRUE(platform::NotificationsStandIn::Tap(notification.Id));
+    }
+
     static std::vector<int> ScheduledIds() {
         std::vector<int> ids;
         for (const Notification& each : Pendra::ScheduledNotifications()) ids.push_back(each.Id);
@@ -110,13 +126,7 @@ TEST_F(PendraTest, DoesNothingBeforeItIsReady) {
 }
 
 TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
-    PlayerAnswers("Allowed");
-    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
-    Notification gift = At(7, 12, 1);
-    gift.ExtraData = Notification::NotificationEventData{"gift_opened", {{"notification_id", 7}}}.ToJson();
-    Pendra::ScheduleNotification(gift, true);
-    RunFor(61);
-    ASSERT_TRUE(platform::NotificationsStandIn::Tap(7));
+    ASSERT_NO_FATAL_FAILURE(DeliverAndTap(Gift()));
 
     std::vector<std::pair<int, std::string>> clicks;
     const auto listen = [&clicks] {
@@ -134,18 +144,14 @@ TEST_F(PendraTest, ReportsATapOnceWhateverFollows) {
     }
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].first, 7);
-    EXPECT_EQ(clicks[0].second, gift.ExtraData);
+    EXPECT_EQ(clicks[0].second, Gift().ExtraData);
     EXPECT_EQ(CountLogged("gift_opened doesn't exist in MiraboEvents."), 1);
 }
 
 TEST_F(PendraTest, APayloadThatCannotBeReadIsLoggedWithItsStackTrace) {
-    PlayerAnswers("Allowed");
-    ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
     Notification broken = At(8, 12, 1);
     broken.ExtraData = R"({"Name": "gift_opened", "Parameters": )";
-    Pendra::ScheduleNotification(broken, true);
-    RunFor(61);
-    ASSERT_TRUE(platform::NotificationsStandIn::Tap(8));
+    ASSERT_NO_FATAL_FAILURE(DeliverAndTap(broken));
     int clicks = 0;
     Relaunch();
     Pendra::NotificationClicked().Add([&clicks](int, const std::string&) { ++clicks; });
@@ -201,13 +207,7 @@ TEST_F(PendraTest, AFailedSendIsLoggedWithTheStackOfWhereItFailed) {
          "Pendra: missing reference to EngineAnalytics"},
     };
     for (const auto& [failure, arrange, message] : cases) {
-        PlayerAnswers("Allowed");
-        ASSERT_EQ(StartPendra(), InitializationResult::Initialized);
-        Notification gift = At(7, 12, 1);
-        gift.ExtraData = Notification::NotificationEventData{"gift_opened", {{"notification_id", 7}}}.ToJson();
-        Pendra::ScheduleNotification(gift, true);
-        RunFor(61);
-        ASSERT_TRUE(platform::NotificationsStandIn::Tap(7));
+        ASSERT_NO_FATAL_FAILURE(DeliverAndTap(Gift())) << failure;
         Relaunch();
         arrange();
         // A listener of the click runs inside the handler, so its trace holds the handler's callers.
