@@ -447,11 +447,13 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
 TEST_F(ScreensTest, WithoutTheAdFreeItemTheInterstitialOverTheDefeatTakesNoneOfItsCountdown) {
     Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
     Play(7);
-    // past the time at the start of a session in which no interstitial is shown
-    Do("wait 60");
     int loads = 0;
     Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
-    Lose();
+    // A rocket into the sky wakes the soldiers, who shoot the avatar down, past the first minute of a session in
+    // which no interstitial is shown.
+    for (const char* hand : {"down 270 700", "wait 0.8", "move 270 660", "move 270 620", "wait 0.3", "up"}) Do(hand);
+    Do("until screens=Defeat 150");
+    ASSERT_GT(State("time").AsFloat(), 60);
     for (int frame = 0; frame < 400 && !IsOpen("Ad"); ++frame) Do("wait 0.02");
     ASSERT_TRUE(IsOpen("Ad")) << "no interstitial came over the defeat";
     const float left = Defeat().View().heartIndicator->FillAmount();
