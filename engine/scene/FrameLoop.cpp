@@ -25,6 +25,7 @@ void FrameLoop::RunFrame() {
     World& world = World::Instance();
     Time::BeginFrame();
     ErrorBoundary::Run("loading a scene", nullptr, Scenes::AdvanceBackgroundLoad);
+    ErrorBoundary::Run("unloading a scene", nullptr, Scenes::AdvanceBackgroundUnloads);
     Dispatcher::Main().RunPending();
     Run(Phase::Input);
     Run(Phase::Pointer);

@@ -20,8 +20,6 @@ public:
     float Progress() const { return m_progress; }
     bool IsDone() const { return m_progress >= 1; }
     void AllowActivation(bool allow) { m_activationAllowed = allow; }
-    /// Of a scene added beside the running one, once it is in: the root that holds its objects.
-    const Ref<SceneObject>& Root() const { return m_root; }
 
 private:
     friend class Scenes;
@@ -31,7 +29,20 @@ private:
     float m_progress = 0;
     bool m_activationAllowed = true;
     bool m_added = false;
+};
+
+/// An added scene on its way out: a few of its objects go at the end of each frame, and its root with the last.
+class SceneUnload {
+public:
+    /// The share of its objects that have gone, 1 once the root has.
+    float Progress() const;
+    bool IsDone() const { return !m_root; }
+
+private:
+    friend class Scenes;
+
     Ref<SceneObject> m_root;
+    int m_objects = 0;
 };
 
 /// The active scene and the change to another. A scene is the template "Scenes/NAME", whose children become the root
@@ -45,8 +56,13 @@ public:
     /// The same, but the scene's objects come in under one root of its name, beside those of the running scene, which
     /// stays the active one. It takes the place of the one load there is room for.
     static std::shared_ptr<SceneLoad> AddInBackground(const std::string& name);
+    /// Takes an added scene out over the next frames; one that is not there is done at once.
+    static std::shared_ptr<SceneUnload> UnloadInBackground(const std::string& name);
 
+    /// The running scene, or the added one made active until it goes.
     static const std::string& ActiveName();
+    /// Makes the running scene or an added one that is in the active one; false, changing nothing, for any other.
+    static bool SetActive(const std::string& name);
     /// The name at that index of "Config/Scenes"; throws when there is none.
     static std::string NameAt(int index);
     /// Every scene there is, sorted.
@@ -59,6 +75,7 @@ private:
     friend class FrameLoop;
 
     static void AdvanceBackgroundLoad();
+    static void AdvanceBackgroundUnloads();
     static void Activate(const std::string& name, const Template& scene);
 };
 

@@ -485,6 +485,37 @@ TEST_F(MetaGameTest, AMissionPaysOnceForEachReachedStep) {
     EXPECT_EQ(Coins(), 1500);
 }
 
+// A video asked for again while the first is coming up is turned down, and the first still pays when it has been
+// watched: the league's video offer guards no second tap of its own.
+TEST_F(MetaGameTest, ALeagueVideoTappedTwicePlaysOnceAndPaysItsReward) {
+    m_options.preferences.Set("AllTimeXp", 350);
+    LaunchAt(12);
+    LeaveForMap();
+    Tap("Map/leaderBoardButton");
+    // The first league offers no video; the next one reached does, once its plain reward is claimed.
+    const auto ranks = UIModule::Get<ViewModels::LeaderBoardViewModel>()
+                           ->View()
+                           .leaguesPage->GetComponentsInChildren<Views::RankItemElement>();
+    for (const auto& each : ranks) each->ClaimButton->OnPointerClick({});
+    Do("wait 1");
+    const auto offering =
+        std::ranges::find_if(ranks, [](const auto& each) { return each->ClaimAdButton->Object().IsActive(); });
+    ASSERT_NE(offering, ranks.end()) << "no league offers its video";
+    const Views::RankItemElement& rank = **offering;
+    const int coins = Coins();
+
+    ClickTwice(*rank.ClaimAdButton);
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    ASSERT_FALSE(IsOpen("Ad"));
+    EXPECT_FALSE(rank.ClaimAdButton->Object().IsActive()) << "the watched video was not paid";
+    EXPECT_TRUE(rank.ClaimedObject->IsActive());
+    EXPECT_GT(Coins(), coins);
+    const engine::ValueList calls = Do("calls")["calls"].AsList();
+    EXPECT_EQ(std::ranges::count_if(calls, [](const Value& call) { return call["call"] == "ShowRewarded"; }), 1)
+        << "the second tap asked for no second video";
+}
+
 TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     LaunchAt(21);
     LeaveForMap();

@@ -531,6 +531,33 @@ TEST_F(ScreensTest, AnAdNetworkThatAnswersLateStillGivesTheVideosOffers) {
     Do("until screens=Ad 5");
 }
 
+// The video unit that pays best is still reloading the ad that the player has just watched when he loses again; the
+// other unit holds an ad, so the offer stands, and taking it plays that ad.
+TEST_F(ScreensTest, AVideoAskedForWhileTheBestPaidUnitReloadsPlaysTheUnitThatHoldsOne) {
+    Set(R"(StandIns.vendors={"max": {"delay": 20, "only": ["LoadRewarded"]}})");
+    LaunchAt(2);
+    Do("wait 35");  // both units have an ad by now
+    Do("advance");
+    const auto shownUnits = [this] {
+        std::vector<std::string> units;
+        const engine::ValueList calls = Do("calls")["calls"].AsList();
+        for (const Value& call : calls) {
+            if (call["call"] == "ShowRewarded") units.push_back(call["adUnitId"].AsString());
+        }
+        return units;
+    };
+    shownUnits();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Lose();
+        Do("wait 8");
+        WatchVideo("Defeat/continueAdButton");
+        Do("until gunControl=true 20");
+        EXPECT_EQ(Rockets(), 11);
+    }
+    EXPECT_THAT(shownUnits(), testing::ElementsAre("rewarded-main", "rewarded-fast"));
+}
+
 TEST_F(ScreensTest, WithoutTheAdFreeItemTheMainBannerShowsWhenTheFastOneNeverFills) {
     Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
     Set(R"(StandIns.ads={"unfilledUnits": ["banner-fast"]})");

@@ -9,6 +9,7 @@
 #include "platform/standins/max/FullScreenAdPlaceholder.h"
 
 #include <map>
+#include <thread>
 
 namespace platform {
 
@@ -48,11 +49,15 @@ public:
     void SetHasUserConsent(bool consents) override { Record(__func__, {{"value", consents}}); }
     void ShowMediationDebugger() override { Record(__func__); }
 
+    // The port lets its callbacks come on any thread, and this one reports the start from a thread of its own; the
+    // frame waits for it, so that replies stay the same from run to run.
     void InitializeSdk(std::function<void(const MaxSdkConfiguration&)> onInitialized) override {
         Record(__func__);
         Answer(__func__, [this, onInitialized = std::move(onInitialized)](bool succeeded) {
             m_initialized = succeeded;
-            onInitialized({succeeded, IsInEurope() ? "Applies" : "DoesNotApply", CountryCode()});
+            const MaxSdkConfiguration configuration{succeeded, IsInEurope() ? "Applies" : "DoesNotApply",
+                                                    CountryCode()};
+            std::jthread([&onInitialized, &configuration] { onInitialized(configuration); });
         });
     }
 

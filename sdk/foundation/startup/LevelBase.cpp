@@ -84,15 +84,15 @@ engine::Routine SceneLevelBase::LoadRoutine() {
         if (load->Progress() >= engine::SceneLoad::kHeldProgress) load->AllowActivation(true);
         co_await engine::RealSeconds(kPollSeconds);
     }
-    m_root = load->Root();
+    if (_setAsActiveScene) engine::Scenes::SetActive(engine::Scenes::NameAt(_sceneIndex));
     if (Loaded) Loaded();
 }
 
-// Its objects go at the end of the frame; until a poll finds them gone the unload is under way.
 engine::Routine SceneLevelBase::UnloadRoutine() {
-    engine::Destroy(m_root);
-    while (m_root) {
-        LevelUnloadingProgress().RaiseGuarded(0);
+    const std::shared_ptr<engine::SceneUnload> unload =
+        engine::Scenes::UnloadInBackground(engine::Scenes::NameAt(_sceneIndex));
+    while (!unload->IsDone()) {
+        LevelUnloadingProgress().RaiseGuarded(unload->Progress());
         co_await engine::RealSeconds(kPollSeconds);
     }
     if (UnLoaded) UnLoaded();

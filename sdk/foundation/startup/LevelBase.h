@@ -48,7 +48,7 @@ class SceneLevelBase : public LevelBase {
 public:
     /// Its index in "Config/Scenes".
     int _sceneIndex = 0;
-    /// There is one active scene, the one that runs; an added level keeps this for games that track their own.
+    /// Makes the level's scene the active one once it is in.
     bool _setAsActiveScene = false;
 
     static void Describe(engine::Fields<SceneLevelBase>& fields);
@@ -62,8 +62,6 @@ public:
 private:
     engine::Routine LoadRoutine();
     engine::Routine UnloadRoutine();
-
-    engine::Ref<engine::SceneObject> m_root;
 };
 
 /// A configuration asset that describes one level.

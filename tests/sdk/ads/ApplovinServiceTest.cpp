@@ -9,6 +9,8 @@
 #include "sdk/foundation/inventory/Hollin.h"
 #include "tests/sdk/ads/AdsTest.h"
 
+#include <thread>
+
 namespace tests {
 namespace {
 
@@ -422,6 +424,20 @@ TEST_F(ApplovinServiceTest, StartsMaxAfterTheFirstResultOfConsentEvenAFailure) {
               ZandrelGames::InitializationResult::FailedToInitialize);
     EXPECT_THAT(CallsTo("max", "InitializeSdk"), SizeIs(1));
     EXPECT_NE(ApplovinMediationService::Instance().Banner(), nullptr);
+}
+
+// MAX may report its start on a thread of its own, as the stand-in does; what the service builds and tells the module
+// then must still happen on the main thread, beside the frame that reads it.
+TEST_F(ApplovinServiceTest, TakesTheStartOfMaxOnTheMainThreadWhereverItIsReported) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread::id> heardOn;
+    engine::Log::Written().Add([&heardOn](engine::LogSeverity, std::string_view text) {
+        if (text.find("Initialized: True") != std::string_view::npos) heardOn.push_back(std::this_thread::get_id());
+    });
+    Orvex::Instance().WhenReady([&heardOn](auto) { heardOn.push_back(std::this_thread::get_id()); });
+    StartAds();
+    EXPECT_TRUE(Orvex::Instance().Ready());
+    EXPECT_THAT(heardOn, ElementsAre(mainThread, mainThread));
 }
 
 TEST_F(ApplovinServiceTest, ATesterDeviceGetsTheDebuggersThatItsSettingsAskFor) {

@@ -80,5 +80,21 @@ TEST_F(FullscreenAdWrapperTest, EveryRequestAnswersOnceEvenWhenTheInterstitialCa
     EXPECT_THAT(m_answers, ElementsAre(_, _, _, "d paid"));
 }
 
+// An interstitial already on screen turns the request down without an event. Kept until that interstitial closed, the
+// request would be paid by an ad that was never its own.
+TEST_F(FullscreenAdWrapperTest, ARequestThatMeetsAnInterstitialOnScreenFailsAtOnceAndIsNotPaidByItsClose) {
+    StartAds();
+    ASSERT_TRUE(RunUntil([] { return Orvex::Interstitial().IsLoaded() && Orvex::RewardedVideo().IsLoaded(); }));
+    RunFor(1);
+    Orvex::Interstitial().Show("game");
+    Settle();
+    ASSERT_TRUE(Orvex::Interstitial().IsShowing());
+    OrvexFullscreenAdWrapper::ShowFullscreenAd(Answer("a paid"), Answer("a failed"), "a");
+    EXPECT_THAT(m_answers, ElementsAre("a failed"));
+    WatchToTheEnd();
+    EXPECT_FALSE(Orvex::Interstitial().IsShowing());
+    EXPECT_THAT(m_answers, ElementsAre("a failed"));
+}
+
 }  // namespace
 }  // namespace tests

@@ -205,6 +205,21 @@ TEST_F(StacksTest, TheAdFreeItemBoughtInTheFastPhaseEndsItForGood) {
     EXPECT_THAT(m_answers, ElementsAre("tag paid"));
 }
 
+TEST_F(StacksTest, TheAdFreeItemBoughtBeforeTheFastBannersTimeOutLeavesNoBannerToComeBackAfterIt) {
+    ServiceConfig().Android.FastBannerTimeout = 5;
+    World().ads.unfilledUnits = {"banner-fast"};
+    StartAds();
+    ASSERT_THAT(Logged("Fast banner timeout"), IsEmpty());
+    const std::size_t viewsBefore = UnitsOf("CreateBanner").size();
+    ZandrelGames::HollinModule::Hollin::AddItem(kNoAdsItem, 1);
+    World().ads.unfilledUnits.clear();
+    RunFor(30);
+    EXPECT_THAT(Logged("Fast banner timeout"), IsEmpty());
+    EXPECT_THAT(Logged("Switch to mutli banner"), IsEmpty()) << "the destroyed banner took up its rotation";
+    EXPECT_THAT(UnitsOf("CreateBanner"), SizeIs(viewsBefore));
+    EXPECT_EQ(VisibleBanner(), "");
+}
+
 TEST_F(StacksTest, ALateSdkStillGetsEveryFormatWiredAndASilentOneLeavesTheModuleWaiting) {
     // Eleven seconds is longer than any of the start's own time-outs.
     World().vendors["max"] = {.delay = 11, .only = {"InitializeSdk"}};

@@ -77,32 +77,66 @@ TEST_F(LevelUtilityTest, ATemplateLevelIsInBeforeItStartsAndOutOnlyAfterItHasEnd
     EXPECT_EQ(CountLogged("CurrentLevel is already null"), 1);
 }
 
-TEST_F(LevelUtilityTest, ASceneLevelComesInBesideTheRunningSceneAndGoesAgain) {
+TEST_F(LevelUtilityTest, ASceneLevelComesInBesideTheRunningSceneAndIsActiveOnlyWhenItAsks) {
     WriteAsset("Config/Scenes.json", R"({"order": ["Running", "Added"]})");
     WriteAsset("Scenes/Added.json", R"({"children": [{"name": "Crate"}]})");
+    const std::string running = engine::Scenes::ActiveName();
+    for (const bool setAsActive : {false, true}) {
+        SCOPED_TRACE(setAsActive);
+        SceneLevelBase level;
+        level._sceneIndex = 1;
+        level._setAsActiveScene = setAsActive;
+        std::vector<float> progress;
+        engine::Subscriptions listening;
+        listening += SceneLevelBase::LevelLoadingProgress().Add([&](float value) { progress.push_back(value); });
+
+        bool loaded = false;
+        LevelUtility::LoadLevel(level, [&] { loaded = true; });
+        // The load is looked at every tenth of a second: at once, when it is held, and when it is in.
+        RunFor(0.15f);
+        EXPECT_TRUE(engine::FindByName("Crate")) << "the scene is in";
+        EXPECT_FALSE(loaded) << "but the next look has not come";
+        EXPECT_EQ(engine::Scenes::ActiveName(), running) << "nor is it active before then";
+        EXPECT_THAT(progress, testing::ElementsAre(0, engine::SceneLoad::kHeldProgress));
+        ASSERT_TRUE(RunUntil([&] { return loaded; }, 1));
+        const engine::Ref<engine::SceneObject> crate = engine::FindByName("Crate");
+        ASSERT_TRUE(crate);
+        EXPECT_EQ(crate->Parent()->Name(), "Added");
+        EXPECT_EQ(engine::Scenes::ActiveName(), setAsActive ? "Added" : running);
+
+        bool unloaded = false;
+        LevelUtility::UnloadCurrentLevel([&] { unloaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return unloaded; }, 1));
+        EXPECT_FALSE(engine::FindByName("Added"));
+        EXPECT_EQ(engine::Scenes::ActiveName(), running) << "the running scene is active again once the level is gone";
+    }
+}
+
+TEST_F(LevelUtilityTest, TheUnloadOfASceneLevelReportsHowFarItHasComeUntilTheLastObjectHasGone) {
+    WriteAsset("Config/Scenes.json", R"({"order": ["Running", "Added"]})");
+    engine::ValueList crates(40, engine::ValueMap{{"name", "Crate"}});
+    WriteAsset("Scenes/Added.json", engine::ToJson(engine::ValueMap{{"children", crates}}));
     SceneLevelBase level;
     level._sceneIndex = 1;
-    std::vector<float> progress;
-    SceneLevelBase::LevelLoadingProgress().Add([&](float value) { progress.push_back(value); });
-
-    const std::string running = engine::Scenes::ActiveName();
     bool loaded = false;
     LevelUtility::LoadLevel(level, [&] { loaded = true; });
-    // The load is looked at every tenth of a second: at once, when it is held, and when it is in.
-    RunFor(0.15f);
-    EXPECT_TRUE(engine::FindByName("Crate")) << "the scene is in";
-    EXPECT_FALSE(loaded) << "but the next look has not come";
-    EXPECT_THAT(progress, testing::ElementsAre(0, engine::SceneLoad::kHeldProgress));
     ASSERT_TRUE(RunUntil([&] { return loaded; }, 1));
-    const engine::Ref<engine::SceneObject> crate = engine::FindByName("Crate");
-    ASSERT_TRUE(crate);
-    EXPECT_EQ(crate->Parent()->Name(), "Added");
-    EXPECT_EQ(engine::Scenes::ActiveName(), running) << "the running scene stays";
 
+    std::vector<float> progress;
+    SceneLevelBase::LevelUnloadingProgress().Add([&](float value) {
+        progress.push_back(value);
+        EXPECT_TRUE(engine::FindByName("Added")) << "reported as under way after it had gone";
+    });
     bool unloaded = false;
     LevelUtility::UnloadCurrentLevel([&] { unloaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return unloaded; }, 1));
-    EXPECT_FALSE(engine::FindByName("Added"));
+    ASSERT_TRUE(RunUntil([&] { return unloaded; }, 2));
+    EXPECT_FALSE(engine::FindByName("Crate"));
+    ASSERT_GE(progress.size(), 3u) << "a scene of forty objects goes over several looks";
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_GT(progress[1], 0) << "the second look finds some of it gone";
+    EXPECT_LT(progress.back(), 1);
+    EXPECT_EQ(LevelUtility::CurrentLevel(), nullptr);
 }
 
 TEST_F(LevelUtilityTest, TheTimerLeavesOutPausesWhileALevelRuns) {
