@@ -510,18 +510,49 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
 }
 
-TEST_F(MetaGameTest, TheWheelTurnsToItsPrizeOverAPopupThatPausesTheGame) {
+TEST_F(MetaGameTest, AWheelThatComesWhileTheMissionsAreOpenWaitsBeneathThemAndTurnsOnceTheyClose) {
     LaunchAt(12);
     LeaveForMap();
-    // The second tap beats the video to the screen, so the wheel comes over the missions when the video ends.
+    // The second tap beats the video to the screen, so the wheel comes while the missions, which pause the game, are
+    // open.
     Do("wait 1");
     Do("tap Map/rocketLuckButton");
     Do("tap Map/missionButton");
     Do("until screens=RocketLuck 10");
     ASSERT_TRUE(IsOpen("Mission"));
+    Tap("Mission/closeButton");
+    ASSERT_FALSE(IsOpen("Mission"));
     Tap("RocketLuck/startButton");
     Do("wait 8");
     const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+    Tap("RocketLuck/wonPanelCollectButton");
+    Do("wait 3");
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+    EXPECT_EQ(Coins(), 1000 + prize);
+}
+
+TEST_F(MetaGameTest, AGiftThatOffersItselfOverTheSpinningWheelHoldsItStillUntilItCloses) {
+    // A player at the tenth level who has never opened the daily gift.
+    m_options.preferences.Set("LastPlayedLevel", 10);
+    m_options.preferences.Set("DidArcherTutorial", 1);
+    m_options.preferences.Set("RatedUs", 1);
+    Launch();
+    Do("until screens=StartMenu");
+    Do("wait 2");
+    LeaveForMap();
+    AwaitButton("RocketLuck/startButton");
+    Do("tap RocketLuck/startButton");
+    Do("until screens=DailyReward 5");
+    const Models::RocketLuckModel& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model();
+    Do("wait 1");
+    const int lit = wheel.CurrentStep();
+    Do("wait 3");
+    EXPECT_EQ(wheel.CurrentStep(), lit) << "the light ran on beneath the gift";
+    EXPECT_FALSE(UIModule::Get<ViewModels::RocketLuckViewModel>()->View().wonPanel->Object().IsActive());
+
+    Tap("DailyReward/closeButton");
+    Do("wait 8");
+    const int prize = wheel.Prize();
     Tap("RocketLuck/wonPanelCollectButton");
     Do("wait 3");
     EXPECT_FALSE(IsOpen("RocketLuck"));
