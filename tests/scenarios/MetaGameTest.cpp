@@ -13,6 +13,7 @@
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
+#include "game/ui/dailyreward/DailyRewardViewModel.h"
 #include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
@@ -959,6 +960,33 @@ TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch)
     Relaunch();
     EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MetaGameTest, OnlyTodaysPicturePulsesUntilItsGiftIsTaken) {
+    LaunchAt(12);
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE(day);
+        if (day > 1) {
+            Do("clock 86400");
+            Relaunch();
+        }
+        LeaveForMap();
+        Tap("Map/dailyRewardButton");
+        const auto& pictures = UIModule::Get<ViewModels::DailyRewardViewModel>()->View().dailyRewardImages;
+        ASSERT_EQ(pictures.size(), 7u);
+        Do("wait 0.4");
+        for (int cell = 0; cell < 7; ++cell) {
+            EXPECT_EQ(engine::Tweens::IsTweening(pictures[cell]->Object()), cell == day - 1) << cell;
+        }
+        EXPECT_LT(pictures[day - 1]->Object().LocalScale().x, 0.95f);
+
+        Tap("DailyReward/takeRewardButton");
+        Do("wait 1");
+        Tap("Map/dailyRewardButton");
+        EXPECT_FALSE(engine::Tweens::IsTweening(pictures[day - 1]->Object())) << "a gift taken";
+        EXPECT_EQ(pictures[day - 1]->Object().LocalScale(), engine::kOne);
+        Tap("DailyReward/closeButton");
+    }
 }
 
 TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
