@@ -462,6 +462,26 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     EXPECT_EQ(loads, 1);
 }
 
+// The focus lost before the defeat screen opened holds nothing: the countdown runs from its opening, and the level is
+// retried by itself as for a player who looks on without a tap.
+TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds) {
+    Play(2);
+    int loads = 0;
+    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    Managers::GameManager::Instance()->FailLevel(Managers::FailReason::Hostage_Kill, "Lost");
+    Do("background");
+    Do("until screens=Defeat 3");
+    Do("wait 9");
+    EXPECT_TRUE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_EQ(loads, 1);
+    Do("foreground");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Defeat"));
+}
+
 // Without the ad-free item an interstitial comes over the defeat screen two seconds in. While it covers the screen the
 // countdown waits, as it does while the game is in the background: the player comes back to the heart he left, and
 // what was left of the ten seconds is still his to choose in.
