@@ -296,6 +296,28 @@ TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
     EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
 }
 
+// With a first league that asks for points, the points of the first win fall short of it; the player still stands in
+// the first league, and is not put in the last because none was reached.
+TEST_F(MetaGameTest, PointsShortOfTheFirstLeaguePlaceThePlayerInIt) {
+    WriteAsset("Leagues/Wood.json", R"({"rankID": 1, "leagueName": "Wood", "leagueTresholdXp": 300,
+        "leaugeImageTemplate": {"components": {"Image": {"sprite": "Sprites/Leagues/Wood"}}},
+        "reward": {"category": "Coin", "amount": 200, "rewardName": "Coins"},
+        "battlePassReward": {"category": "Coin", "amount": 300, "rewardName": "300 Coins"}})");
+    Play(2);
+    ASSERT_EQ(Do("autoplay")["result"].AsString(), "won");
+    Do("wait 4");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    const int points = Pref("AllTimeXp").AsInt();
+    ASSERT_GT(points, 0);
+    ASSERT_LT(points, 300);
+    Tap("Map/leaderBoardButton");
+
+    const Views::LeaderBoardView& league = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+    EXPECT_EQ(league.RankNameText->GetText(), "Wood");
+    EXPECT_EQ(league.RankProgressText->GetText(), "0/300 XP") << "none of Iron's 300 points yet";
+}
+
 TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
     m_options.preferences.Set("AllTimeXp", 350);
     LaunchAt(12);
