@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Random.h"
 #include "engine/tween/TweenState.h"
 
 namespace engine {
@@ -39,6 +40,31 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(const Entity& target) {
 /// Swings to either side of 0, less and less.
 float Swing(float t, int swings) {
     return std::sin(t * kPi * static_cast<float>(swings)) * (1 - t);
+}
+
+/// The offsets that a shake passes through, one a jolt, the last at rest.
+std::vector<Vec3> Jolts(float strength, int vibrato, float randomness, bool fadeOut) {
+    RandomStream random(RandomStream(Random::Stream()).Bits());
+    std::vector<Vec3> jolts;
+    Vec3 direction = random.OnUnitSphere();
+    for (int jolt = 0; jolt < vibrato; ++jolt) {
+        if (jolt > 0) {
+            const float turn = glm::radians(random.Range(-randomness, randomness));
+            direction = glm::normalize(glm::angleAxis(turn, random.OnUnitSphere()) * -direction);
+        }
+        const float fade = fadeOut ? 1 - static_cast<float>(jolt) / static_cast<float>(vibrato) : 1;
+        jolts.push_back(direction * strength * fade);
+    }
+    jolts.emplace_back(0);
+    return jolts;
+}
+
+/// Where a shake stands at progress `t`, from rest through each jolt in turn and back to rest.
+Vec3 ShakeAt(const std::vector<Vec3>& jolts, float t) {
+    const float along = glm::clamp(t, 0.0f, 1.0f) * static_cast<float>(jolts.size());
+    const auto jolt = std::min(static_cast<std::size_t>(along), jolts.size() - 1);
+    const Vec3 from = jolt == 0 ? Vec3(0) : jolts[jolt - 1];
+    return glm::mix(from, jolts[jolt], along - static_cast<float>(jolt));
 }
 
 }  // namespace
@@ -83,6 +109,15 @@ Tween Tweens::PunchRotation(SceneObject& object, Vec3 degrees, float seconds, in
         return [=, rest = target->LocalRotation()](float t) {
             target->SetLocalRotation(rest * Euler(degrees * Swing(t, swings)));
         };
+    };
+    return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);
+}
+
+Tween Tweens::ShakeScale(SceneObject& object, float strength, float seconds, int vibrato, float randomness,
+                         bool fadeOut) {
+    const auto begin = [=, target = Ref(object)]() -> Tween::Apply {
+        return [=, rest = target->LocalScale(), jolts = Jolts(strength, std::max(vibrato, 1), randomness, fadeOut)](
+                   float t) { target->SetLocalScale(rest + ShakeAt(jolts, t)); };
     };
     return Tween::Create(object, seconds, begin).SetEase(Ease::Linear);
 }

@@ -40,6 +40,11 @@ public:
     /// The same for the local position: a shake along `punch` that dies away where it began.
     static Tween PunchPosition(SceneObject& object, Vec3 punch, float seconds, int swings = 3);
     static Tween PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int swings = 3);
+    /// Jolts the scale `vibrato` times by `strength`, each jolt in a direction on all axes at most `randomness` degrees
+    /// off the reverse of the one before, and lets it settle where it was; with `fadeOut` the jolts die away. The
+    /// directions come from a stream of their own, so that a shake changes no other draw.
+    static Tween ShakeScale(SceneObject& object, float strength, float seconds, int vibrato = 10, float randomness = 90,
+                            bool fadeOut = true);
 
     /// Calls back after a delay in real time. `target` may be empty.
     static Tween DelayedCall(Ref<Entity> target, float seconds, Action callback);

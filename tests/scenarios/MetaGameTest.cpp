@@ -13,6 +13,7 @@
 #include "game/ui/chests/BoxBar.h"
 #include "game/ui/chests/ChestUI.h"
 #include "game/ui/crosspromo/CrossPromoViewModel.h"
+#include "game/ui/dailyreward/DailyRewardViewModel.h"
 #include "game/ui/league/LeaderBoardItemElement.h"
 #include "game/ui/league/LeaderBoardViewModel.h"
 #include "game/ui/league/RankItemElement.h"
@@ -295,6 +296,28 @@ TEST_F(MetaGameTest, NoThanksLeavesTheBoxUnclaimed) {
     EXPECT_NE(Pref("SelectedGun").AsString(), "qp-Weapon-Jungle");
 }
 
+// With a first league that asks for points, the points of the first win fall short of it; the player still stands in
+// the first league, and is not put in the last because none was reached.
+TEST_F(MetaGameTest, PointsShortOfTheFirstLeaguePlaceThePlayerInIt) {
+    WriteAsset("Leagues/Wood.json", R"({"rankID": 1, "leagueName": "Wood", "leagueTresholdXp": 300,
+        "leaugeImageTemplate": {"components": {"Image": {"sprite": "Sprites/Leagues/Wood"}}},
+        "reward": {"category": "Coin", "amount": 200, "rewardName": "Coins"},
+        "battlePassReward": {"category": "Coin", "amount": 300, "rewardName": "300 Coins"}})");
+    Play(2);
+    ASSERT_EQ(Do("autoplay")["result"].AsString(), "won");
+    Do("wait 4");
+    Tap("Victory/continueButton");
+    Do("until screens=Map 10");
+    const int points = Pref("AllTimeXp").AsInt();
+    ASSERT_GT(points, 0);
+    ASSERT_LT(points, 300);
+    Tap("Map/leaderBoardButton");
+
+    const Views::LeaderBoardView& league = UIModule::Get<ViewModels::LeaderBoardViewModel>()->View();
+    EXPECT_EQ(league.RankNameText->GetText(), "Wood");
+    EXPECT_EQ(league.RankProgressText->GetText(), "0/300 XP") << "none of Iron's 300 points yet";
+}
+
 TEST_F(MetaGameTest, ALeagueRewardIsPaidOnceAndStaysClaimed) {
     m_options.preferences.Set("AllTimeXp", 350);
     LaunchAt(12);
@@ -541,18 +564,49 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
 }
 
-TEST_F(MetaGameTest, TheWheelTurnsToItsPrizeOverAPopupThatPausesTheGame) {
+TEST_F(MetaGameTest, AWheelThatComesWhileTheMissionsAreOpenWaitsBeneathThemAndTurnsOnceTheyClose) {
     LaunchAt(12);
     LeaveForMap();
-    // The second tap beats the video to the screen, so the wheel comes over the missions when the video ends.
+    // The second tap beats the video to the screen, so the wheel comes while the missions, which pause the game, are
+    // open.
     Do("wait 1");
     Do("tap Map/rocketLuckButton");
     Do("tap Map/missionButton");
     Do("until screens=RocketLuck 10");
     ASSERT_TRUE(IsOpen("Mission"));
+    Tap("Mission/closeButton");
+    ASSERT_FALSE(IsOpen("Mission"));
     Tap("RocketLuck/startButton");
     Do("wait 8");
     const int prize = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model().Prize();
+    Tap("RocketLuck/wonPanelCollectButton");
+    Do("wait 3");
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+    EXPECT_EQ(Coins(), 1000 + prize);
+}
+
+TEST_F(MetaGameTest, AGiftThatOffersItselfOverTheSpinningWheelHoldsItStillUntilItCloses) {
+    // A player at the tenth level who has never opened the daily gift.
+    m_options.preferences.Set("LastPlayedLevel", 10);
+    m_options.preferences.Set("DidArcherTutorial", 1);
+    m_options.preferences.Set("RatedUs", 1);
+    Launch();
+    Do("until screens=StartMenu");
+    Do("wait 2");
+    LeaveForMap();
+    AwaitButton("RocketLuck/startButton");
+    Do("tap RocketLuck/startButton");
+    Do("until screens=DailyReward 5");
+    const Models::RocketLuckModel& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model();
+    Do("wait 1");
+    const int lit = wheel.CurrentStep();
+    Do("wait 3");
+    EXPECT_EQ(wheel.CurrentStep(), lit) << "the light ran on beneath the gift";
+    EXPECT_FALSE(UIModule::Get<ViewModels::RocketLuckViewModel>()->View().wonPanel->Object().IsActive());
+
+    Tap("DailyReward/closeButton");
+    Do("wait 8");
+    const int prize = wheel.Prize();
     Tap("RocketLuck/wonPanelCollectButton");
     Do("wait 3");
     EXPECT_FALSE(IsOpen("RocketLuck"));
@@ -959,6 +1013,33 @@ TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch)
     Relaunch();
     EXPECT_EQ(Pref("RatedUs").AsInt(), 1);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MetaGameTest, OnlyTodaysPicturePulsesUntilItsGiftIsTaken) {
+    LaunchAt(12);
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE(day);
+        if (day > 1) {
+            Do("clock 86400");
+            Relaunch();
+        }
+        LeaveForMap();
+        Tap("Map/dailyRewardButton");
+        const auto& pictures = UIModule::Get<ViewModels::DailyRewardViewModel>()->View().dailyRewardImages;
+        ASSERT_EQ(pictures.size(), 7u);
+        Do("wait 0.4");
+        for (int cell = 0; cell < 7; ++cell) {
+            EXPECT_EQ(engine::Tweens::IsTweening(pictures[cell]->Object()), cell == day - 1) << cell;
+        }
+        EXPECT_LT(pictures[day - 1]->Object().LocalScale().x, 0.95f);
+
+        Tap("DailyReward/takeRewardButton");
+        Do("wait 1");
+        Tap("Map/dailyRewardButton");
+        EXPECT_FALSE(engine::Tweens::IsTweening(pictures[day - 1]->Object())) << "a gift taken";
+        EXPECT_EQ(pictures[day - 1]->Object().LocalScale(), engine::kOne);
+        Tap("DailyReward/closeButton");
+    }
 }
 
 TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {

@@ -10,6 +10,7 @@
 #include "game/flow/UIManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
 #include "game/flow/hud/DistanceGUIManager.h"
+#include "game/flow/hud/TargetUIManager.h"
 #include "game/flow/levels/LevelBehaviour.h"
 #include "game/flow/levels/LevelManager.h"
 #include "game/ui/map/MapView.h"
@@ -425,6 +426,26 @@ TEST_F(ScreensTest, AVideoMultipliesTheWinOnceByTheBarOrByTwo) {
     }
 }
 
+// The enemy row counts the soldiers of every wave, not only those of the first, which would read 14 of 3 by the end
+// of this level and pay a target bonus of 466 for one row.
+TEST_F(ScreensTest, TheEnemyRowCountsTheSoldiersOfEveryWaveAndEndsFull) {
+    Play(7);
+    const auto rows = game::TargetUIManager::Instance()->Root->GetComponentsInChildren<game::TargetItemElement>();
+    ASSERT_EQ(rows.size(), 1u);
+    const game::TargetItemElement& row = *rows[0];
+    ASSERT_GT(State("wavesLeft").AsInt(), 1);
+    EXPECT_EQ(row.DestroyedCount->GetText(), "0");
+    const std::string total = row.totalCount->GetText();
+
+    ASSERT_EQ(Do("autoplay")["result"].AsString(), "won");
+    EXPECT_EQ(std::to_string(Victory().Model().TotalKill.Value()), total) << "each soldier is counted once";
+    EXPECT_EQ(row.DestroyedCount->GetText(), total);
+    EXPECT_EQ(row.totalCount->GetText(), total);
+    EXPECT_TRUE(row.DestroyedIcon->Object().IsActive());
+    Do("wait 4");
+    EXPECT_EQ(Victory().Model().HeadMoney.Value(), 100);
+}
+
 TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     Play(2);
     int loads = 0;
@@ -439,6 +460,26 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     Do("wait 2");
     EXPECT_FALSE(IsOpen("Defeat"));
     EXPECT_EQ(loads, 1);
+}
+
+// The focus lost before the defeat screen opened holds nothing: the countdown runs from its opening, and the level is
+// retried by itself as for a player who looks on without a tap.
+TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds) {
+    Play(2);
+    int loads = 0;
+    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    Managers::GameManager::Instance()->FailLevel(Managers::FailReason::Hostage_Kill, "Lost");
+    Do("background");
+    Do("until screens=Defeat 3");
+    Do("wait 9");
+    EXPECT_TRUE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_FALSE(IsOpen("Defeat"));
+    Do("wait 2");
+    EXPECT_EQ(loads, 1);
+    Do("foreground");
+    Do("wait 1");
+    EXPECT_FALSE(IsOpen("Defeat"));
 }
 
 // Without the ad-free item an interstitial comes over the defeat screen two seconds in. While it covers the screen the

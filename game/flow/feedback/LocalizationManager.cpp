@@ -1,5 +1,6 @@
 #include "game/flow/feedback/LocalizationManager.h"
 
+#include "engine/core/StackTrace.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/localization/StringTable.h"
 
@@ -10,15 +11,25 @@ void LocalizationManager::Describe(engine::Fields<LocalizationManager>& fields) 
 }
 
 std::string LocalizationManager::GetLocalizationString(std::string_view key) {
+    return Lookup(key).value_or("");
+}
+
+bool LocalizationManager::CheckLocalizationString(std::string_view key) {
     const std::optional<std::string> text = Find(key);
-    if (!text) engine::Log::Warning(Format("The string table has no key \"{0}\"", key));
-    return text.value_or("");
+    if (!text) engine::Log::Info("<CheckLocalizationString> " + engine::StackTrace());
+    return text && !text->empty();
 }
 
 std::string LocalizationManager::GetLocalizationWordByWord(std::string_view text) {
     std::vector<std::string> words = engine::Split(text, " ");
-    for (std::string& word : words) word = Find(word).value_or(word);
+    for (std::string& word : words) word = Lookup(engine::ToUpper(word)).value_or(word);
     return std::string(engine::Trim(engine::Join(words, " ")));
+}
+
+std::optional<std::string> LocalizationManager::Lookup(std::string_view key) {
+    std::optional<std::string> text = Find(key);
+    if (!text) engine::Log::Info(engine::StackTrace());
+    return text;
 }
 
 std::optional<std::string> LocalizationManager::Find(std::string_view key) {

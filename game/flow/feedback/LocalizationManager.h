@@ -17,13 +17,17 @@ public:
 
     static void Describe(engine::Fields<LocalizationManager>& fields);
 
-    /// The trimmed text. Empty when this language lacks it, and for an unknown key, which is logged.
+    /// The trimmed text. Empty when this language lacks it, and for an unknown key, whose lookup is logged with the
+    /// calls that led to it.
     static std::string GetLocalizationString(std::string_view key);
-    static bool CheckLocalizationString(std::string_view key) { return !GetLocalizationString(key).empty(); }
+    /// Whether this language has a text for the key; an unknown key is logged as by `GetLocalizationString`.
+    static bool CheckLocalizationString(std::string_view key);
     /// Translates the words that are keys and keeps the others as written.
     static std::string GetLocalizationWordByWord(std::string_view text);
 
 private:
+    /// None for an unknown key, which is logged.
+    static std::optional<std::string> Lookup(std::string_view key);
     /// None for an unknown key.
     static std::optional<std::string> Find(std::string_view key);
 };

@@ -32,7 +32,7 @@ void DailyRewardViewModel::Bind() {
     game::AudioManager::Instance()->Register(View().contentRoot->GetComponent<engine::AudioSource>());
     m_bindings += View().closeButton->OnClick().Add([this] { Close(Model().CloseAction); });
     m_bindings += View().takeRewardButton->OnClick().Add(this, &DailyRewardViewModel::TakeRewardButtonClick);
-    if (const auto gift = OpenGift()) StartPulses(*gift);
+    if (OpenGift()) StartPulses(*View().dailyRewardImages.at(Model().PlayedDay() - 1));
 }
 
 void DailyRewardViewModel::Unbind() {
@@ -50,8 +50,8 @@ void DailyRewardViewModel::TakeRewardButtonClick() {
     Close(Model().CloseAction);
 }
 
-void DailyRewardViewModel::StartPulses(const DailyRewardItemModel& gift) {
-    if (gift.thumbail) Views::Pulse(gift.thumbail->Object(), kPulseScale);
+void DailyRewardViewModel::StartPulses(engine::Image& picture) {
+    Views::Pulse(picture.Object(), kPulseScale);
     Views::Pulse(View().takeRewardButton->Object(), kPulseScale);
     engine::Image& face = *View().takeRewardFace;
     face.SetColor(kPulseTint);
@@ -62,9 +62,7 @@ void DailyRewardViewModel::StartPulses(const DailyRewardItemModel& gift) {
 
 void DailyRewardViewModel::StopPulses() {
     Views::StopPulse(View().takeRewardButton->Object());
-    for (const Ref<DailyRewardItemModel> cell : View().dailyRewardItemsDataList) {
-        if (cell->thumbail) Views::StopPulse(cell->thumbail->Object());
-    }
+    for (const Ref<engine::Image> picture : View().dailyRewardImages) Views::StopPulse(picture->Object());
 }
 
 }  // namespace ViewModels

@@ -20,7 +20,8 @@ private:
     /// Today's cell while its gift can be taken.
     Ref<Models::DailyRewardItemModel> OpenGift() const;
     void TakeRewardButtonClick();
-    void StartPulses(const Models::DailyRewardItemModel& gift);
+    /// Today's picture and the take button.
+    void StartPulses(engine::Image& picture);
     void StopPulses();
 };
 

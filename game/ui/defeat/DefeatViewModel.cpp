@@ -33,6 +33,8 @@ void DefeatViewModel::Bind() {
     model.BeginShowing();
     m_countdown.emplace(DefeatModel::duration);
     m_isHeld = false;
+    m_isPaused = false;
+    m_hasFocus = true;
     widgets.heartIndicator->SetFillAmount(1);
 
     m_bindings += widgets.retryButton->OnClick().Add(&model, &DefeatModel::Retry);
@@ -56,11 +58,13 @@ void DefeatViewModel::Unbind() {
 }
 
 void DefeatViewModel::OnApplicationPause(bool paused) {
+    if (!View().IsActive()) return;
     m_isPaused = paused;
     UpdateHold();
 }
 
 void DefeatViewModel::OnApplicationFocus(bool focused) {
+    if (!View().IsActive()) return;
     m_hasFocus = focused;
     UpdateHold();
 }

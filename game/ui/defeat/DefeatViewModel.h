@@ -33,6 +33,7 @@ private:
     std::optional<Utilities::Countdown> m_countdown;
     engine::RoutineHandle m_retryReveal;
     bool m_isHeld = false;
+    /// As the screen has seen them since it opened: what happened before does not hold the countdown.
     bool m_isPaused = false;
     bool m_hasFocus = true;
 };

@@ -54,9 +54,9 @@ void RocketLuckView::Highlight(int slot) const {
 void RocketLuckView::OpenWonPanel(const Asset<engine::Sprite>& icon, int coins) const {
     wonPanel->Object().SetActive(true);
     wonPanel->SetColor(kUndimmed);
-    engine::UiTweens::Tint(*wonPanel, kDimmed, kDimSeconds).Unscaled();
+    engine::UiTweens::Tint(*wonPanel, kDimmed, kDimSeconds);
     wonPanelContainer->SetLocalScale(engine::kZero);
-    engine::Tweens::Scale(*wonPanelContainer, engine::kOne, kPopSeconds).Unscaled();
+    engine::Tweens::Scale(*wonPanelContainer, engine::kOne, kPopSeconds);
     wonPanelIcon->SetSprite(icon);
     wonPanelCount->SetText(std::to_string(coins));
     ShowPrizeButtons(true);

@@ -18,7 +18,8 @@ constexpr float kShortestFastPhase = 0.3f;
 constexpr float kLongestFastPhase = 0.9f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 0.4f;
-constexpr int kShakeSwings = 5;
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 90;
 
 constexpr int kVideoFactor = 2;
 constexpr float kDoublingScale = 1.5f;
@@ -85,12 +86,11 @@ engine::Routine RocketLuckViewModel::Run() {
         View().Highlight(Model().CurrentStep());
         View().PlayTick(Model().CurrentStep());
         if (seconds == 0) break;
-        co_await engine::RealSeconds(seconds);
+        co_await engine::Seconds(seconds);
     }
-    Tweens::PunchScale(*View().highLighters.at(Model().CurrentStep()), Vec3(kShakeStrength), kShakeSeconds,
-                       kShakeSwings)
-        .Unscaled();
-    co_await engine::RealSeconds(kShakeSeconds);
+    Tweens::ShakeScale(*View().highLighters.at(Model().CurrentStep()), kShakeStrength, kShakeSeconds, kShakeVibrato,
+                       kShakeRandomness);
+    co_await engine::Seconds(kShakeSeconds);
     m_phase = Phase::Won;
     View().OpenWonPanel(GoldIcon(), Model().Prize());
 }
@@ -113,33 +113,32 @@ engine::Routine RocketLuckViewModel::DoubleAndPay() {
     const int coins = kVideoFactor * Model().Prize();
     const Ref<engine::Text> count = View().wonPanelCount;
     View().ShowPrizeButtons(false);
-    Tweens::Scale(count->Object(), Vec3(kDoublingScale), kDoublingSeconds).Unscaled();
-    co_await engine::RealSeconds(kDoublingSeconds);
+    Tweens::Scale(count->Object(), Vec3(kDoublingScale), kDoublingSeconds);
+    co_await engine::Seconds(kDoublingSeconds);
     count->SetText(std::to_string(coins));
-    Tweens::Scale(count->Object(), engine::kOne, kDoublingSeconds).Unscaled();
-    co_await engine::RealSeconds(kDoublingSeconds);
+    Tweens::Scale(count->Object(), engine::kOne, kDoublingSeconds);
+    co_await engine::Seconds(kDoublingSeconds);
     StartRoutine(Pay(coins));
 }
 
 engine::Routine RocketLuckViewModel::Pay(int coins) {
     View().ShowPrizeButtons(false);
     TopBar().Model().ShowMoney.SetValue(true);
-    // Each of the five coins that fly brings a fifth of the prize, cut to whole coins; all are paid at once, so that
-    // nothing is lost if the game stops while they fly.
-    game::InventoryManager::AddCoin(kThrows * (coins / kThrows));
     StartRoutine(WaitUtils::Execute(true, kClosingDelay, [this] { Close(); }));
+    // Each of the five coins brings a fifth of the prize, cut to whole coins, as it lands.
     for (int index = 0; index < kThrows; ++index) {
-        ThrowCoin(index);
+        ThrowCoin(index, coins / kThrows);
         co_await engine::RealSeconds(kSecondsBetweenThrows);
     }
 }
 
-void RocketLuckViewModel::ThrowCoin(int index) {
+void RocketLuckViewModel::ThrowCoin(int index, int coins) {
     SceneObject& icon = View().wonPanelIcon->Object();
     const Ref<SceneObject> coin = engine::Instantiate(icon, icon.Parent());
     const Vec3 counter = TopBar().View().moneyIndicator->Object().Position();
-    Tweens::Move(*coin, counter, kFlightSeconds).Unscaled();
-    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).Unscaled().OnComplete([this, coin, counter, index] {
+    Tweens::Move(*coin, counter, kFlightSeconds);
+    Tweens::Scale(*coin, Vec3(kLandingScale), kFlightSeconds).OnComplete([this, coin, counter, index, coins] {
+        game::InventoryManager::AddCoin(coins);
         game::InventoryManager::ShowBalance();
         game::UIEffects::Instance()->Shine(counter, kShineSize, kShineSeconds, kShineDegrees);
         View().PlayTick(index);

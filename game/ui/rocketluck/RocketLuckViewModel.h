@@ -6,8 +6,9 @@
 
 namespace ViewModels {
 
-/// The luck wheel: one spin and one payment for each opening, after which it closes by itself. It runs in real time,
-/// as it may open over a popup that pauses the game.
+/// The luck wheel: one spin and one payment for each opening, after which it closes by itself. Its steps and tweens
+/// keep game time, so that a popup opened over it holds it still; it lies beneath every popup that pauses the game,
+/// so that such a popup can always be closed.
 class RocketLuckViewModel : public Vessmer::Core::ViewModel<Views::RocketLuckView, Models::RocketLuckModel> {
 protected:
     void Bind() override;
@@ -29,7 +30,7 @@ private:
     engine::Routine DoubleAndPay();
     engine::Routine Pay(int coins);
     /// Pays `coins` when it lands.
-    void ThrowCoin(int index);
+    void ThrowCoin(int index, int coins);
 
     Phase m_phase = Phase::Idle;
 };

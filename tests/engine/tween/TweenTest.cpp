@@ -44,6 +44,46 @@ TEST_F(TweenTest, AtTimeScaleZeroOnlyUnscaledAndZeroLengthTweensRun) {
     EXPECT_EQ(X(), 0);
 }
 
+TEST_F(TweenTest, AShakeJoltsTheScaleBackAndForthVibratoTimesDyingAwayAndSettlesWhereItWas) {
+    m_box->SetLocalScale(Vec3(2));
+    Random::Stream() = RandomStream(7);
+    const int next = Random::Range(0, 1 << 30);
+    Random::Stream() = RandomStream(7);
+
+    const auto shake = [this](float randomness) {
+        Tweens::ShakeScale(*m_box, 0.4f, 0.5f, 10, randomness);
+        std::vector<Vec3> offsets;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            if (m_box->LocalScale() != Vec3(2)) offsets.push_back(m_box->LocalScale() - Vec3(2));
+        }
+        EXPECT_EQ(m_box->LocalScale(), Vec3(2));
+        return offsets;
+    };
+    // Without randomness each jolt is the reverse of the one before.
+    const std::vector<Vec3> straight = shake(0);
+    ASSERT_FALSE(straight.empty());
+    int turns = 0;
+    float largest = 0;
+    for (std::size_t frame = 1; frame < straight.size(); ++frame) {
+        if (glm::dot(straight[frame], straight[0]) * glm::dot(straight[frame - 1], straight[0]) < 0) ++turns;
+        largest = std::max(largest, glm::length(straight[frame]));
+    }
+    EXPECT_EQ(turns, 9) << "ten jolts";
+    EXPECT_LE(largest, 0.4f + 1e-4f);
+    EXPECT_GT(largest, 0.3f);
+    EXPECT_LT(glm::length(straight.back()), 0.1f) << "they die away";
+
+    const std::vector<Vec3> wild = shake(90);
+    ASSERT_FALSE(wild.empty());
+    EXPECT_NE(std::abs(wild[0].x), std::abs(wild[0].y)) << "each axis on its own";
+    EXPECT_TRUE(std::ranges::any_of(wild, [&](Vec3 offset) {
+        return glm::length(glm::cross(glm::normalize(offset), glm::normalize(wild[0]))) > 0.1f;
+    })) << "the jolts turn aside";
+
+    EXPECT_EQ(Random::Range(0, 1 << 30), next) << "a shake draws nothing from the game's own sequence";
+}
+
 TEST_F(TweenTest, IsPausedAndKilledByTarget) {
     Watched(Slide(10, 1));
     RunFor(0.5f);

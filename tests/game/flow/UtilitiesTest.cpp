@@ -1,3 +1,4 @@
+#include "engine/core/StackTrace.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "game/flow/feedback/LocalizationManager.h"
@@ -86,10 +87,30 @@ TEST_F(UtilitiesTest, ASceneSingletonIsMadeAnewAfterItsDestruction) {
 TEST_F(UtilitiesTest, TextsAreFoundWhateverTheCaseAndWordByWord) {
     Build(R"({"components": {"LocalizationManager": {"mtable": {"entries": {
         "ARMOR ": " Plate ", "armor": "Second", "ONE": "1", "GONE": {"de": "Weg"}}}}}})");
+    m_log.clear();
 
     EXPECT_EQ(LocalizationManager::GetLocalizationString("Armor"), "Plate");
+    EXPECT_EQ(LocalizationManager::GetLocalizationWordByWord("one gone armor"), "1  Plate");
+    EXPECT_TRUE(LocalizationManager::CheckLocalizationString("ONE"));
+    EXPECT_FALSE(LocalizationManager::CheckLocalizationString("gone")) << "a key without a text in this language";
+    EXPECT_TRUE(m_log.empty()) << "a known key is not logged";
+
+    // An unknown key is logged with the calls that led to the lookup, and nothing else.
+    const std::string here = engine::StackTrace();
+    const std::string callers = here.substr(here.find('\n') + 1);
     EXPECT_EQ(LocalizationManager::GetLocalizationString(" armor"), "");
-    EXPECT_EQ(LocalizationManager::GetLocalizationWordByWord(" one  Shot gone armor "), "1  Shot  Plate");
+    EXPECT_FALSE(LocalizationManager::CheckLocalizationString("Helmet"));
+    ASSERT_EQ(m_log.size(), 2u);
+    EXPECT_EQ(m_log[0].severity, engine::LogSeverity::Info);
+    EXPECT_THAT(m_log[0].text, testing::StartsWith("  at "));
+    EXPECT_THAT(m_log[0].text, testing::EndsWith(callers)) << "the calls into the lookup";
+    EXPECT_GT(std::ranges::count(m_log[0].text, '\n'), std::ranges::count(here, '\n'));
+    EXPECT_EQ(m_log[1].severity, engine::LogSeverity::Info);
+    EXPECT_THAT(m_log[1].text, testing::StartsWith("<CheckLocalizationString>   at "));
+    EXPECT_THAT(m_log[1].text, testing::EndsWith(callers));
+    m_log.clear();
+    EXPECT_EQ(LocalizationManager::GetLocalizationWordByWord(" one  Shot "), "1  Shot");
+    EXPECT_EQ(m_log.size(), 4u) << "each word is looked up as a key, the empty ones between blanks too";
 }
 
 class PoolTest : public FlowTest {
