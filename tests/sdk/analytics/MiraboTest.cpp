@@ -258,6 +258,7 @@ TEST_F(MiraboTest, AdRevenueNeedsAKnownMediatorAndSomeRevenue) {
 
 TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog) {
     LogEverything();
+    Override("Config/AdjustAnalyticsServiceConfig", R"({"AdjustLogLevel": "Verbose"})");
     Relaunch();
     EXPECT_EQ(Adjust().GetAttribution().costAmount, 0.0);
     StartMirabo();
@@ -268,6 +269,7 @@ TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog)
     EXPECT_EQ(LastCall("firebase", "SetCrashlyticsUserId")["userId"], id);
     EXPECT_EQ(LastCall("admost", "SetAdjustUserId")["userId"], id);
     EXPECT_EQ(CountLogged("AppToken: ****"), 1);
+    EXPECT_EQ(CountLogged("Starting with app token ****"), 1) << "the SDK's own lines are masked too";
     EXPECT_EQ(CountLogged(AdjustAnalyticsService::ServiceConfig().androidAppToken), 0);
 
     Relaunch();

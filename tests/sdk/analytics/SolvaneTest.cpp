@@ -100,6 +100,7 @@ TEST_P(EitherProviderTest, AValueReachesItsFieldOutlastsAFailedFetchAndGoesWithT
 }
 
 TEST_P(EitherProviderTest, AnUnsuitableValueIsLoggedAndLeavesTheFieldAsItWas) {
+    // The count is 2^32 + 3: cut to 32 bits it would read 3, a number that nobody served.
     Run(kServing);
     Run(R"({"remoteValues": {"flag": "perhaps", "count": 4294967299, "big": 1.5, "ratio": "nan", "corner": 3,
                              "offer": {"price": 5, "title": []}}})");
