@@ -398,6 +398,17 @@ TEST_F(StartupTest, AFirebaseThatNeverAnswersACallDoesNotHoldTheSplash) {
     }
 }
 
+TEST_F(StartupTest, AModuleThatStartsItselfIsAskedOnceMoreRefusesAndIsWaitedFor) {
+    Set("VibratorConfig.AutoInitialize=true");
+    Launch();
+    EXPECT_THAT(m_loggedErrors, Contains(testing::StartsWith("Vibrator: Initialization already started or done!")));
+    const auto completed = [](const std::string& line) {
+        return line.starts_with("Vibrator: Initialization completed");
+    };
+    EXPECT_EQ(std::ranges::count_if(m_logged, completed), 1) << "it was not started twice";
+    ExpectPlayable();
+}
+
 TEST_F(StartupTest, AnOpenConsentFormHoldsTheSplashUntilItIsAnswered) {
     Set(R"(StandIns.region="EuropeEconomicArea")");
     LaunchToSplash();
