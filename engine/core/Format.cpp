@@ -44,12 +44,17 @@ NumberStyle ParseStyle(std::string_view pattern) {
     return {.leastDecimals = digits(2), .mostDecimals = digits(2), .grouped = letter == "N"};
 }
 
+/// A long double holds every whole number of 64 bits exactly, signed or not.
+long double Magnitude(const Value& number) {
+    if (number.Is(Value::Kind::ULong)) return static_cast<long double>(number.AsULong());
+    if (number.IsInteger()) return std::abs(static_cast<long double>(number.AsLong()));
+    return std::abs(static_cast<long double>(number.AsDouble()));
+}
+
 /// The magnitude in plain digits, halves rounded away from zero.
 std::string RoundedDigits(const Value& number, int decimals) {
-    const long double magnitude =
-        std::abs(number.IsInteger() ? static_cast<long double>(number.AsLong()) : number.AsDouble());
     const long double unit = std::pow(10.0L, decimals);
-    return fmt::format("{:.{}f}", std::round(magnitude * unit) / unit, decimals);
+    return fmt::format("{:.{}f}", std::round(Magnitude(number) * unit) / unit, decimals);
 }
 
 std::string FormatNumber(const Value& number, const NumberStyle& style) {

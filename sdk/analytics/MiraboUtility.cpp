@@ -10,7 +10,7 @@ const MiraboConfig& Config() {
     return Mirabo::Config();
 }
 
-std::string Numbered(const std::string& tag, std::int64_t number, std::string_view formatter = {}) {
+std::string Numbered(const std::string& tag, const engine::Value& number, std::string_view formatter = {}) {
     return tag + engine::FormatValue(number, formatter);
 }
 
@@ -20,7 +20,23 @@ const AnalyticsEvent* FindRow(std::string_view eventName) {
 
 }  // namespace
 
+std::string MiraboUtility::GetLevelEventName(std::int32_t level, std::string_view eventType) {
+    return LevelEventName(level, eventType);
+}
+
+std::string MiraboUtility::GetLevelEventName(std::uint32_t level, std::string_view eventType) {
+    return LevelEventName(level, eventType);
+}
+
 std::string MiraboUtility::GetLevelEventName(std::int64_t level, std::string_view eventType) {
+    return LevelEventName(level, eventType);
+}
+
+std::string MiraboUtility::GetLevelEventName(std::uint64_t level, std::string_view eventType) {
+    return LevelEventName(level, eventType);
+}
+
+std::string MiraboUtility::LevelEventName(const engine::Value& level, std::string_view eventType) {
     return Numbered(Config().DefaultLevelEventTag, level, Config().DefaultLevelEventFormatter) + "_" +
            std::string(eventType);
 }
@@ -48,10 +64,14 @@ int MiraboUtility::ConversionValue(std::string_view eventName) {
     return row ? row->conversionValue : 0;
 }
 
-std::optional<int> MiraboUtility::TryGetConversionValue(std::string_view eventName) {
+bool MiraboUtility::IsConversionEvent(std::string_view eventName) {
     const AnalyticsEvent* row = FindRow(eventName);
-    if (!row || !row->isConversionEvent) return std::nullopt;
-    return row->conversionValue;
+    return row && row->isConversionEvent;
+}
+
+bool MiraboUtility::TryGetConversionValue(std::string_view eventName, int& conversionValue) {
+    conversionValue = ConversionValue(eventName);
+    return IsConversionEvent(eventName);
 }
 
 std::string MiraboUtility::FindToken(std::string_view eventName, bool forAdjust) {

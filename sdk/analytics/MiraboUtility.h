@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
 #include <concepts>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,10 @@ class IAdjustAnalyticsService;
 class MiraboUtility {
 public:
     /// "level12_start"
+    static std::string GetLevelEventName(std::int32_t level, std::string_view eventType);
+    static std::string GetLevelEventName(std::uint32_t level, std::string_view eventType);
     static std::string GetLevelEventName(std::int64_t level, std::string_view eventType);
+    static std::string GetLevelEventName(std::uint64_t level, std::string_view eventType);
     /// "ecpmGreaterThan100"
     static std::string GetECPMEventName(int ecpm);
     /// "cumulativeRevenueGreaterThan50"
@@ -30,13 +34,15 @@ public:
         return FindToken(eventName, std::same_as<TService, IAdjustAnalyticsService>);
     }
 
-    static bool IsConversionEvent(std::string_view eventName) { return TryGetConversionValue(eventName).has_value(); }
+    /// False for a name without a row.
+    static bool IsConversionEvent(std::string_view eventName);
     /// 0 for a name without a row.
     static int ConversionValue(std::string_view eventName);
-    /// None unless it is a conversion event.
-    static std::optional<int> TryGetConversionValue(std::string_view eventName);
+    /// Whether it is a conversion event; `conversionValue` is the row's all the same, or 0 without a row.
+    static bool TryGetConversionValue(std::string_view eventName, int& conversionValue);
 
 private:
+    static std::string LevelEventName(const engine::Value& level, std::string_view eventType);
     static std::string FindToken(std::string_view eventName, bool forAdjust);
 };
 

@@ -372,6 +372,43 @@ TEST_F(StartupTest, ARequiredUpdateHoldsTheSplash) {
     EXPECT_THAT(Listed("screens"), Contains("Update"));
 }
 
+TEST_F(StartupTest, DefaultsThatFirebaseRefusesStillLetTheFetchedValuesApply) {
+    // Firebase then has no default of its own to answer with, so the switch is served too.
+    Set(R"(StandIns.remoteValues={"minimumVersion": "99.0", "forceUpdate": true, "gildraEnabled": true})");
+    Set(R"(StandIns.vendors={"firebase": {"mode": "Fail", "only": ["SetDefaults"]}})");
+    LaunchToSplash();
+    Do("until screens=Update 10");
+    std::vector<std::string> calls;
+    for (const Value& call : CallsTo("firebase")) calls.push_back(call["call"].ToString());
+    EXPECT_THAT(calls, IsSupersetOf({"SetDefaults", "Fetch", "Activate"}));
+    EXPECT_EQ(State("scene"), Value("Splash"));
+}
+
+TEST_F(StartupTest, AFirebaseThatNeverAnswersACallDoesNotHoldTheSplash) {
+    for (const char* call : {"SetConfigSettings", "SetDefaults", "Fetch", "Activate"}) {
+        SCOPED_TRACE(call);
+        m_options.settings.assets.overrides.clear();
+        Set(R"(StandIns.remoteValues={"minimumVersion": "99.0", "forceUpdate": true})");
+        Set(engine::Format(R"(StandIns.vendors={{"firebase": {{"mode": "Silent", "only": ["{0}"]}}}})", call));
+        LaunchToSplash();
+        Do("until scene=MainGame 30");
+        // What Firebase had not put in force is not taken: the update asked for is not seen.
+        EXPECT_THAT(Listed("screens"), Not(Contains("Update")));
+        ExpectPlayable();
+    }
+}
+
+TEST_F(StartupTest, AModuleThatStartsItselfIsAskedOnceMoreRefusesAndIsWaitedFor) {
+    Set("VibratorConfig.AutoInitialize=true");
+    Launch();
+    EXPECT_THAT(m_loggedErrors, Contains(testing::StartsWith("Vibrator: Initialization already started or done!")));
+    const auto completed = [](const std::string& line) {
+        return line.starts_with("Vibrator: Initialization completed");
+    };
+    EXPECT_EQ(std::ranges::count_if(m_logged, completed), 1) << "it was not started twice";
+    ExpectPlayable();
+}
+
 TEST_F(StartupTest, AnOpenConsentFormHoldsTheSplashUntilItIsAnswered) {
     Set(R"(StandIns.region="EuropeEconomicArea")");
     LaunchToSplash();

@@ -20,12 +20,16 @@ class AdjustStandIn final : public Adjust, private StandIn {
 public:
     AdjustStandIn() : StandIn("adjust") {}
 
-    void Start(const std::string&, const AdjustOptions& options, AdjustCallbacks callbacks) override {
+    void Start(const std::string& appToken, const AdjustOptions& options, AdjustCallbacks callbacks) override {
         Record("Start", {{"environment", engine::EnumName(options.Environment)},
                          {"urlStrategy", engine::ToLower(engine::EnumName(options.urlStrategy))},
                          {"coppaCompliant", options.coppaCompliant},
                          {"facebookAppId", options.facebookAppId}});
         m_callbacks = std::move(callbacks);
+        // As the vendor's does when asked to speak, it names what it was started with.
+        if (options.AdjustLogLevel <= AdjustOptions::LogLevel::Info) {
+            m_callbacks->log(engine::Format("Starting with app token {0} in {1}", appToken, options.Environment));
+        }
         Answer("Start", [this](bool succeeded) { OnSession(succeeded); });
     }
 

@@ -71,76 +71,97 @@ void FirebaseRemoteConfigService::OnBridgeReady(InitializationResult result) {
     if (!Config().StopTimeoutAfterFetchingComplete) StopTimeout(InitializationContext());
     if (result == InitializationResult::FailedToInitialize) {
         Logger().Error("Firebase is failed to initialize");
-        AbortInitialization(FailureReason::ThirdParty);
-    } else if (Config().CustomConfigSettings) {
-        SetConfigSettings();
-    } else {
-        SetDefaults();
+        return AbortInitialization(FailureReason::ThirdParty);
     }
+    ConfigureFirebase();
 }
 
-void FirebaseRemoteConfigService::SetConfigSettings() {
+// Every step goes on to the next whatever became of its call, so the chain always ends in Initialized. The module has
+// then counted the first result, a failure when a step failed, and the values keep coming from the defaults.
+void FirebaseRemoteConfigService::ConfigureFirebase() {
+    const auto fetchAndActivate = [this] {
+        Fetch([this] {
+            if (Config().StopTimeoutAfterFetchingComplete) StopTimeout(InitializationContext());
+            ActivateFirebase([this] { SetState(InitializationResult::Initialized); });
+        });
+    };
+    const auto setDefaults = [this, fetchAndActivate] { SetDefaults(fetchAndActivate); };
+    if (Config().CustomConfigSettings) return SetConfigSettings(setDefaults);
+    setDefaults();
+}
+
+void FirebaseRemoteConfigService::SetConfigSettings(Action next) {
     Logger().Debug("Set config settings");
     const auto call = [](const Completion& done) {
         Sdk().SetConfigSettings(TimeSpan::FromMilliseconds(Config().fetchTimeout),
                                 TimeSpan::FromMilliseconds(Config().minimumFetchInterval), done);
     };
-    Await("SetConfigSettings", call, [this] { SetDefaults(); });
+    Await("SetConfigSettings", call, std::move(next));
 }
 
-void FirebaseRemoteConfigService::SetDefaults() {
+void FirebaseRemoteConfigService::SetDefaults(Action next) {
     Logger().Debug("Set defaults");
-    const auto call = [](const Completion& done) { Sdk().SetDefaults(Solvane::DefaultRemoteVariables(), done); };
-    Await("SetDefaults", call, [this] {
-        m_defaultsReady = true;
-        Fetch();
-    });
+    // Whatever Firebase answers, it has the defaults it could take, and the fetch can go ahead.
+    const auto call = [this](const Completion& done) {
+        Sdk().SetDefaults(Solvane::DefaultRemoteVariables(), [this, done](const std::optional<VendorError>&) {
+            m_defaultsReady = true;
+            done(std::nullopt);
+        });
+    };
+    Await("SetDefaults", call, std::move(next));
 }
 
-void FirebaseRemoteConfigService::Fetch() {
+void FirebaseRemoteConfigService::Fetch(Action next) {
     Logger().Debug("Fetch configurations");
     std::optional<TimeSpan> expiration;
     if (Config().CustomFetchCacheDuration) expiration = TimeSpan::FromMilliseconds(Config().fetchCacheDuration);
     const auto call = [expiration](const Completion& done) { Sdk().Fetch(expiration, done); };
-    Await("Fetch", call, [this] {
-        StopTimeout(InitializationContext());
-        ActivateFirebase();
-    });
+    Await("Fetch", call, std::move(next));
 }
 
-void FirebaseRemoteConfigService::ActivateFirebase() {
+void FirebaseRemoteConfigService::ActivateFirebase(Action next) {
+    if (m_aborted) return next();
     Logger().Debug("Activate configurations");
     const auto call = [](const Completion& done) { Sdk().Activate(done); };
-    Await("ActivateFirebase", call, [this] { SetState(InitializationResult::Initialized); });
+    Await("ActivateFirebase", call, std::move(next));
 }
 
+// Firebase is not relied on to answer: a call still open after the fetch time-out fails its step, which lets the start
+// end, and an answer that comes later is dropped.
 void FirebaseRemoteConfigService::Await(const std::string& step, const std::function<void(Completion)>& call,
                                         Action next) {
-    const auto giveUp = [this, step] {
-        LogFailure(step, std::runtime_error("Firebase did not answer in time"));
-        AbortInitialization(FailureReason::Timeout);
+    struct Pending {
+        bool settled = false;
+        engine::DelayedCall deadline;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto finish = [this, step, pending, next = std::move(next)](const std::exception* error,
+                                                                      Nubrel::FailureReason reason) {
+        if (std::exchange(pending->settled, true)) return;
+        pending->deadline.Cancel();
+        if (error) {
+            LogFailure(step, *error);
+            AbortInitialization(reason);
+        }
+        next();
+    };
+    const auto giveUp = [finish] {
+        const std::runtime_error late("Firebase did not answer in time");
+        finish(&late, FailureReason::Timeout);
     };
     const auto seconds = static_cast<float>(TimeSpan::FromMilliseconds(Config().fetchTimeout).TotalSeconds());
-    const engine::DelayedCall deadline =
-        engine::Scheduler::After(seconds, giveUp, {.timeBase = engine::TimeBase::Real});
-
-    const auto finish = [this, step, deadline, next = std::move(next)](const std::exception* error) {
-        if (m_aborted) return;
-        deadline.Cancel();
-        if (!error) return next();
-        LogFailure(step, *error);
-        AbortInitialization(FailureReason::ThirdParty);
-    };
+    pending->deadline = engine::Scheduler::After(seconds, giveUp, {.timeBase = engine::TimeBase::Real});
     try {
-        call([finish](const std::optional<VendorError>& error) { finish(error ? &*error : nullptr); });
+        call([finish](const std::optional<VendorError>& error) {
+            finish(error ? &*error : nullptr, FailureReason::ThirdParty);
+        });
     } catch (const std::exception& error) {
-        finish(&error);
+        finish(&error, FailureReason::ThirdParty);
     }
 }
 
 void FirebaseRemoteConfigService::AbortInitialization(Nubrel::FailureReason reason) {
     m_aborted = true;
-    StopTimeout(InitializationContext());
     Fail(reason);
 }
 

@@ -39,13 +39,15 @@ private:
     void OnInitialize(ResultCallback setResult) override;
     void OnBridgeReady(InitializationResult result);
 
-    // Each of these goes on to the next when its call has succeeded.
-    void SetConfigSettings();
-    void SetDefaults();
-    void Fetch();
-    void ActivateFirebase();
+    void ConfigureFirebase();
+    // The steps of the chain. Each runs `next` once its call has completed, whether it succeeded or not.
+    void SetConfigSettings(Action next);
+    void SetDefaults(Action next);
+    void Fetch(Action next);
+    void ActivateFirebase(Action next);
 
-    /// Runs `next` when `call` succeeds within the fetch time-out, and aborts otherwise.
+    /// A call that throws, answers with an error or does not answer within the fetch time-out aborts the start; `next`
+    /// runs all the same, once.
     void Await(const std::string& step, const std::function<void(platform::Completion)>& call, Action next);
     void AbortInitialization(Nubrel::FailureReason reason);
 

@@ -13,8 +13,9 @@ void ModuleDebuggerBase::Initialize() {
     engine::Scheduler::After(kBuildDelaySeconds, [this] { Build(); }, {.timeBase = engine::TimeBase::Real});
 }
 
+// Each call that found the panel unbuilt scheduled a build of its own, and each of those adds its rows.
 void ModuleDebuggerBase::Build() {
-    if (m_initialized || !engine::DebugConsole::IsRunning()) return;
+    if (!engine::DebugConsole::IsRunning()) return;
     InitializeRequiredParameters();
     InitializeOptionalParameters();
     m_initialized = true;

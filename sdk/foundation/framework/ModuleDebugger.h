@@ -15,7 +15,7 @@ public:
 
     virtual ~ModuleDebuggerBase() = default;
 
-    /// Builds the panel five seconds from now, if the debug console is running by then.
+    /// Builds the panel five seconds from now, if the debug console is running by then. Nothing once it is built.
     void Initialize();
 
     void ExpandOptions();

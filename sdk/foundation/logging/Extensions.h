@@ -27,10 +27,11 @@ struct MessageWriter {
     LogLevel level;
 
     void operator()(LogSource source, std::string_view message) const {
-        source.log.Write(level, message, {.context = source.context});
+        if (source.context) return (*this)(source, *source.context, message);
+        LogMethod{source.log, level}.Call(message);
     }
     void operator()(LogSource source, const engine::Entity& context, std::string_view message) const {
-        source.log.Write(level, message, {.context = &context});
+        LogMethod{source.log, level}.Call(context, message);
     }
 };
 
@@ -39,12 +40,13 @@ struct FormatWriter {
 
     template <class... Args>
     void operator()(LogSource source, std::string_view format, const Args&... args) const {
-        source.log.WriteFormat(level, source.context, format, args...);
+        if (source.context) return (*this)(source, *source.context, format, args...);
+        LogMethod{source.log, level}.CallFormat(format, args...);
     }
     template <class... Args>
     void operator()(LogSource source, const engine::Entity& context, std::string_view format,
                     const Args&... args) const {
-        source.log.WriteFormat(level, &context, format, args...);
+        LogMethod{source.log, level}.CallFormat(context, format, args...);
     }
 };
 

@@ -11,18 +11,29 @@ struct LogMethod {
     ILog& log;
     LogLevel logType;
 
-    void Call(std::string_view message, const LogDetails& details = {}) const { log.Write(logType, message, details); }
-    void Call(std::string_view message, const std::exception& error) const { Call(message, {.exception = &error}); }
-
+    void Call(std::string_view message) const { log.Write(logType, message); }
+    void Call(std::string_view message, const std::exception& error) const {
+        log.Write(logType, message, {.exception = &error});
+    }
     template <class... Args>
     void CallFormat(std::string_view format, const Args&... args) const {
         log.WriteFormat(logType, nullptr, format, args...);
     }
 
+    // The forms with a context, which only a `Logger` can attach: over any other `ILog` they write nothing.
+    void Call(const engine::Entity& context, std::string_view message) const {
+        if (Logger* logger = AsLogger()) logger->Write(logType, message, {.context = &context});
+    }
+    void Call(const engine::Entity& context, std::string_view message, const std::exception& error) const {
+        if (Logger* logger = AsLogger()) logger->Write(logType, message, {.exception = &error, .context = &context});
+    }
     template <class... Args>
     void CallFormat(const engine::Entity& context, std::string_view format, const Args&... args) const {
-        log.WriteFormat(logType, &context, format, args...);
+        if (Logger* logger = AsLogger()) logger->WriteFormat(logType, &context, format, args...);
     }
+
+private:
+    Logger* AsLogger() const { return dynamic_cast<Logger*>(&log); }
 };
 
 /// The loggers, by name. Those that "Config/LoggerConfig" lists have a fixed level; the others follow `GlobalLevel`.

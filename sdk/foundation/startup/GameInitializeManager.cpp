@@ -203,8 +203,8 @@ void GameInitializeManager::IncrementProgress() {
 
 void GameInitializeManager::StartStep(Nubrel::Initializable& module, ModuleType type, std::function<void()> next,
                                       bool isEssential) {
-    // The game may have started one itself, as the sample scenes do; a second start would only be refused.
-    if (module.State().Value() == InitializationResult::NotInitialized) module.Initialize();
+    // A module that has started itself refuses, and is waited for all the same.
+    module.Initialize();
     module.WhenReady(engine::WhileAlive(*this, [this, &module, type, next, isEssential](InitializationResult result) {
         OnInitializationCompleted(type, result, module.InitializationDuration(), isEssential);
         if (next) next();

@@ -47,7 +47,7 @@ void SendTo(const Send& send) {
 }
 
 void SendAttribution(std::uint64_t level, std::string_view type) {
-    const std::string name = MiraboModule::MiraboUtility::GetLevelEventName(static_cast<std::int64_t>(level), type);
+    const std::string name = MiraboModule::MiraboUtility::GetLevelEventName(level, type);
     SendTo<IAdjustAnalyticsService>([&](auto& service) { service.SendCustom(name); });
 }
 

@@ -37,7 +37,9 @@ class MiraboTest : public tests::AnalyticsTest {
 protected:
     MiraboTest() {
         Override("Config/MiraboConfig", R"({"events": {"won": {"token": "level_won", "adjustToken": "abc123",
-                                                               "isConversionEvent": true, "conversionValue": 7}}})");
+                                                               "isConversionEvent": true, "conversionValue": 7},
+                                                     "kept": {"token": "kept", "adjustToken": "kept",
+                                                              "conversionValue": 4}}})");
     }
 
     static IAdjustAnalyticsService& Adjust() { return *Mirabo::Service<IAdjustAnalyticsService>(); }
@@ -256,6 +258,7 @@ TEST_F(MiraboTest, AdRevenueNeedsAKnownMediatorAndSomeRevenue) {
 
 TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog) {
     LogEverything();
+    Override("Config/AdjustAnalyticsServiceConfig", R"({"AdjustLogLevel": "Verbose"})");
     Relaunch();
     EXPECT_EQ(Adjust().GetAttribution().costAmount, 0.0);
     StartMirabo();
@@ -266,6 +269,7 @@ TEST_F(MiraboTest, TheAttributionIdReachesTheOtherVendorsAndTheTokenNeverTheLog)
     EXPECT_EQ(LastCall("firebase", "SetCrashlyticsUserId")["userId"], id);
     EXPECT_EQ(LastCall("admost", "SetAdjustUserId")["userId"], id);
     EXPECT_EQ(CountLogged("AppToken: ****"), 1);
+    EXPECT_EQ(CountLogged("Starting with app token ****"), 1) << "the SDK's own lines are masked too";
     EXPECT_EQ(CountLogged(AdjustAnalyticsService::ServiceConfig().androidAppToken), 0);
 
     Relaunch();
@@ -398,11 +402,40 @@ TEST_F(MiraboTest, TheNamesThatAreBuiltHaveRowsInAValidTable) {
         EXPECT_TRUE(Mirabo::Config().events.contains(built)) << built;
     }
     EXPECT_EQ(Mirabo::Config().ValidateEvents().text, "");
-    EXPECT_EQ(MiraboUtility::TryGetConversionValue("won"), 7);
-    EXPECT_FALSE(MiraboUtility::IsConversionEvent("level12_start"));
 
     Mirabo::Config().DefaultLevelEventFormatter = "D3";
     EXPECT_EQ(MiraboUtility::GetLevelEventName(12, "fail"), "level012_fail");
+}
+
+TEST_F(MiraboTest, ALevelOfAnyWidthIsWrittenWhole) {
+    const auto built = [] {
+        return std::vector<std::string>{
+            MiraboUtility::GetLevelEventName(std::int32_t{-3}, "fail"),
+            MiraboUtility::GetLevelEventName(std::numeric_limits<std::uint32_t>::max(), "start"),
+            MiraboUtility::GetLevelEventName(std::numeric_limits<std::int64_t>::min(), "start"),
+            MiraboUtility::GetLevelEventName(std::numeric_limits<std::uint64_t>::max(), "complete"),
+        };
+    };
+    EXPECT_THAT(built(), ElementsAre("level-3_fail", "level4294967295_start", "level-9223372036854775808_start",
+                                     "level18446744073709551615_complete"));
+    Mirabo::Config().DefaultLevelEventFormatter = "D3";
+    EXPECT_THAT(built(), ElementsAre("level-003_fail", "level4294967295_start", "level-9223372036854775808_start",
+                                     "level18446744073709551615_complete"));
+}
+
+TEST_F(MiraboTest, EveryRowHandsBackItsConversionValueAndOnlyAConversionEventSaysSo) {
+    const struct {
+        const char* name;
+        bool isConversion;
+        int value;
+    } cases[] = {{"won", true, 7}, {"kept", false, 4}, {"unlisted", false, 0}, {"", false, 0}};
+    for (const auto& [name, isConversion, value] : cases) {
+        int handedBack = -1;
+        EXPECT_EQ(MiraboUtility::TryGetConversionValue(name, handedBack), isConversion) << name;
+        EXPECT_EQ(handedBack, value) << name;
+        EXPECT_EQ(MiraboUtility::IsConversionEvent(name), isConversion) << name;
+        EXPECT_EQ(MiraboUtility::ConversionValue(name), value) << name;
+    }
 }
 
 TEST_F(MiraboTest, TheCatalogueNamesTheFourEventsOfEachLevelThatHasThem) {

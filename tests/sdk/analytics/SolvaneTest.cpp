@@ -100,6 +100,7 @@ TEST_P(EitherProviderTest, AValueReachesItsFieldOutlastsAFailedFetchAndGoesWithT
 }
 
 TEST_P(EitherProviderTest, AnUnsuitableValueIsLoggedAndLeavesTheFieldAsItWas) {
+    // The count is 2^32 + 3: cut to 32 bits it would read 3, a number that nobody served.
     Run(kServing);
     Run(R"({"remoteValues": {"flag": "perhaps", "count": 4294967299, "big": 1.5, "ratio": "nan", "corner": 3,
                              "offer": {"price": 5, "title": []}}})");
@@ -116,32 +117,58 @@ TEST_F(SolvaneTest, NoProviderIsAskedBeforeTheConsentResult) {
     EXPECT_TRUE(RunUntil([] { return Solvane::Instance().Ready(); }, 1));
 }
 
-TEST_F(SolvaneTest, AFailedOrSilentCallEndsTheChainAndTheModuleStillSucceeds) {
+TEST_F(SolvaneTest, AFailedStepIsCountedButTheLaterStepsRunAndTheProviderEndsInitialized) {
     const struct {
         const char* mode;
         const char* call;
+        std::optional<FailureReason> reason;  // none when no step failed
+        double seconds;
+        bool activates;
+    } cases[] = {
+        {"Fail", "SetConfigSettings", FailureReason::ThirdParty, 0, false},
+        {"Fail", "SetDefaults", std::nullopt, 0, true},
+        {"Fail", "Fetch", FailureReason::ThirdParty, 0, false},
+        {"Fail", "Activate", FailureReason::ThirdParty, 0, true},
+        {"Silent", "SetConfigSettings", FailureReason::Timeout, 5, false},
+        {"Silent", "SetDefaults", FailureReason::Timeout, 5, false},
+        {"Silent", "Fetch", FailureReason::Timeout, 5, false},
+    };
+    int version = 1;
+    for (const auto& [mode, call, reason, seconds, activates] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", mode, call));
+        // A new version each time, so that no case starts from what the one before cached.
+        Override("Config/Application", Format(R"({{"version": "2.{0}"}})", version++));
+        const ValueMap firebase{{"mode", mode}, {"only", ValueList{call}}};
+        m_log.clear();
+        Run(engine::ToJson(
+            engine::Merged(engine::ParseJson(kServing), ValueMap{{"vendors", ValueMap{{"firebase", firebase}}}})));
+        EXPECT_NEAR(Solvane::Instance().InitializationDuration(), seconds, 0.5);
+        EXPECT_EQ(CountLogged("FirebaseRemoteConfigService; Status: FailedToInitialize"), reason ? 1 : 0);
+        RunFor(11);
+        EXPECT_EQ(FirebaseRemoteConfigService::Instance().State().Value(), Initialized);
+        EXPECT_EQ(FirebaseRemoteConfigService::Instance().FailureReason(), reason.value_or(FailureReason::Unknown));
+        EXPECT_EQ(CallsTo("firebase", "Fetch").size(), 1u);
+        EXPECT_EQ(CallsTo("firebase", "Activate").size(), activates ? 1u : 0u);
+        EXPECT_EQ(Tuned(), engine::ToValue(reason ? Tuning() : kServed));
+    }
+}
+
+TEST_F(SolvaneTest, WithoutTheFirebaseBridgeTheProviderFailsAndAsksFirebaseNothing) {
+    const struct {
+        const char* mode;
         FailureReason reason;
         double seconds;
-    } cases[] = {
-        {"Fail", "CheckAndFixDependencies", FailureReason::ThirdParty, 0},
-        {"Fail", "SetConfigSettings", FailureReason::ThirdParty, 0},
-        {"Fail", "SetDefaults", FailureReason::ThirdParty, 0},
-        {"Fail", "Fetch", FailureReason::ThirdParty, 0},
-        {"Fail", "Activate", FailureReason::ThirdParty, 0},
-        {"Silent", "CheckAndFixDependencies", FailureReason::Timeout, 10},
-        {"Silent", "SetDefaults", FailureReason::Timeout, 5},
-        {"Silent", "Fetch", FailureReason::Timeout, 5},
-    };
-    for (const auto& [mode, call, reason, seconds] : cases) {
-        SCOPED_TRACE(Format("{0} {1}", mode, call));
-        const ValueMap firebase{{"mode", mode}, {"only", ValueList{call}}};
+    } cases[] = {{"Fail", FailureReason::ThirdParty, 0}, {"Silent", FailureReason::Timeout, 10}};
+    for (const auto& [mode, reason, seconds] : cases) {
+        SCOPED_TRACE(mode);
+        const ValueMap firebase{{"mode", mode}, {"only", ValueList{"CheckAndFixDependencies"}}};
         Run(engine::ToJson(
             engine::Merged(engine::ParseJson(kServing), ValueMap{{"vendors", ValueMap{{"firebase", firebase}}}})));
         EXPECT_NEAR(Solvane::Instance().InitializationDuration(), seconds, 0.5);
         RunFor(11);
         EXPECT_EQ(FirebaseRemoteConfigService::Instance().State().Value(), FailedToInitialize);
         EXPECT_EQ(FirebaseRemoteConfigService::Instance().FailureReason(), reason);
-        EXPECT_EQ(CallsTo("firebase", "Activate").size(), call == std::string("Activate"));
+        EXPECT_THAT(CallsTo("firebase", "SetDefaults"), IsEmpty());
         EXPECT_EQ(Tuned(), engine::ToValue(Tuning()));
     }
 }
@@ -149,8 +176,11 @@ TEST_F(SolvaneTest, AFailedOrSilentCallEndsTheChainAndTheModuleStillSucceeds) {
 TEST_F(SolvaneTest, AnswersThatComeAfterTheTimeOutChangeNoField) {
     Run(R"({"remoteValues": {"count": 7}, "vendors": {"firebase": {"delay": 6}, "admost": {"delay": 11}}})");
     EXPECT_EQ(AdmostRemoteConfigService::Instance().FailureReason(), FailureReason::Timeout);
+    EXPECT_EQ(FirebaseRemoteConfigService::Instance().FailureReason(), FailureReason::Timeout);
     RunFor(30);
-    EXPECT_FALSE(FirebaseRemoteConfigService::Instance().Ready());
+    // Each call outlasted its wait; the chain ran to its end all the same, and took none of the late answers.
+    EXPECT_TRUE(FirebaseRemoteConfigService::Instance().Ready());
+    EXPECT_THAT(CallsTo("firebase", "Activate"), IsEmpty());
     EXPECT_EQ(m_tuning->count, 1);
 }
 

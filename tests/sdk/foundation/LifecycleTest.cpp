@@ -186,7 +186,6 @@ TEST_F(LifecycleTest, ThePanelShowsAfterFiveSecondsAndFolds) {
     Configure("{}");
     DebugConsole::Start();
     Probe::Inject();
-    Probe::Inject();
     RunFor(4.9f);
     EXPECT_THAT(Rows(), ElementsAre());
     RunFor(0.2f);
@@ -200,6 +199,22 @@ TEST_F(LifecycleTest, ThePanelShowsAfterFiveSecondsAndFolds) {
     EXPECT_FALSE(DebugConsole::Find("Probe/ExpandOptions"));
     DebugConsole::Find("Probe/CollapseOptions")->press();
     EXPECT_FALSE(DebugConsole::Find("Probe/Answer"));
+}
+
+TEST_F(LifecycleTest, EachCallBeforeThePanelIsBuiltBuildsItAndLaterOnesDoNothing) {
+    Configure("{}");
+    DebugConsole::Start();
+    ProbeDebugger::Instance().Initialize();
+    RunFor(1);
+    ProbeDebugger::Instance().Initialize();
+    RunFor(5);
+    const auto count = [](std::string_view name) { return std::ranges::count(Rows(), name); };
+    EXPECT_EQ(count("Ready"), 2);
+    EXPECT_EQ(count("ExpandOptions"), 2);
+
+    ProbeDebugger::Instance().Initialize();
+    RunFor(6);
+    EXPECT_EQ(count("Ready"), 2);
 }
 
 TEST_F(LifecycleTest, AModuleThatStartsItselfHasNoButtonForIt) {

@@ -59,6 +59,44 @@ TEST_F(LoggingTest, AGateOpensOnlyForAnEnabledLevel) {
     EXPECT_EQ(CountLogged("Quiet: 3 left"), 1);
 }
 
+/// An `ILog` of another kind, which keeps what reaches it.
+class Recorder final : public ILog {
+public:
+    LogLevel Level() const override { return LogLevel::Debug; }
+    bool IsEnabled(LogLevel) const override { return true; }
+
+    std::vector<std::string> written;
+
+private:
+    void Emit(LogLevel, std::string_view message, const LogDetails&) override { written.emplace_back(message); }
+};
+
+TEST_F(LoggingTest, AMethodWritesWithAContextOnlyThroughALogger) {
+    SceneObject& crate = SceneObject::Create("Crate");
+    const std::runtime_error cause("the cause");
+    const std::function<void(const LogMethod&)> forms[] = {
+        [&](const LogMethod& method) { method.Call(crate, "with a context"); },
+        [&](const LogMethod& method) { method.Call(crate, "with a context", cause); },
+        [&](const LogMethod& method) { method.CallFormat(crate, "with {0}", "a context"); },
+    };
+    for (const auto& form : forms) {
+        Recorder other;
+        form(LogManager::Info(other).value());
+        EXPECT_THAT(other.written, testing::IsEmpty());
+
+        m_log.clear();
+        form(LogManager::Info(LogManager::GetLogger("Any")).value());
+        ASSERT_FALSE(m_log.empty());
+        EXPECT_THAT(m_log[0].text, testing::StartsWith("Any (" + crate.Path() + "): with a context"));
+    }
+
+    Recorder other;
+    const LogMethod method = LogManager::Warn(other).value();
+    method.Call("plain");
+    method.CallFormat("{0}", "formatted");
+    EXPECT_THAT(other.written, testing::ElementsAre("plain", "formatted"));
+}
+
 TEST_F(LoggingTest, ThingsWithoutALoggerSpeakUnderTheirOwnName) {
     Extensions::Warn(Plain(), "by type");
     Extensions::InfoFormat(SceneObject::Create("Crate"), "by {0}", "object");
