@@ -389,6 +389,28 @@ TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {
     EXPECT_EQ(Do("autoplay")["result"], "won");
 }
 
+// The first-person rig leaves with every rocket, the one into the sky too: left on, it keeps the aim open behind the
+// cover view, and the release of the next tap there fires at once, wherever the aim was left.
+TEST_F(CombatTest, AfterARocketIntoTheSkyATapOrADragInCoverFiresNothing) {
+    const std::vector<std::vector<const char*>> gestures{{"down 300 600", "up"},
+                                                         {"down 200 700", "move 260 640", "move 320 600", "up"}};
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.size() == 2 ? "a tap" : "a drag");
+        PlayWaves(kLoneRifleman);
+        FireAtTheSky();
+        Do("until camera=PlayerCover 8");
+        Do("wait 1");
+        ASSERT_EQ(Rounds("Rocket"), 7);
+
+        for (const char* command : gesture) Do(command);
+        Do("wait 1");
+        EXPECT_EQ(Rounds("Rocket"), 7);
+        EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
+        EXPECT_EQ(State("camera"), "PlayerFPS") << "the press opened the aim, and only that";
+        EXPECT_EQ(CountTargets("enemy"), 1);
+    }
+}
+
 TEST_F(CombatTest, AFinishingRocketMakesTheLastSoldiersJumpTogether) {
     PlayWaves(R"({"name": "Wave1", "position": [0, 0, 45], "children": [
         {"template": "Templates/Spawners/Rifleman", "position": [-1.5, 0, 0]},
