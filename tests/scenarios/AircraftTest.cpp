@@ -146,6 +146,9 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
     EXPECT_TRUE(m_driver->RunUntil([&] { return !drone; }, 10));
     Frame("homing-hit");
     EXPECT_FALSE(missile->isFollowingTarget);
+    // Each hit tells the health it found, and the end is told too.
+    EXPECT_THAT(m_logged, testing::Contains("Hit20"));
+    EXPECT_THAT(m_logged, testing::Contains("Drone Dead"));
 }
 
 using FlightDemoTest = ScenarioTest;

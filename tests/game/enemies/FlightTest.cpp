@@ -319,10 +319,13 @@ TEST_F(FlightTest, OnlyRoundsTaggedBulletHurtAUnitByTheirSpeedOverItsToughness) 
             "SphereCollider": {{"radius": 0.2}}, "Rigidbody": {{"useGravity": false}}}}}})",
                                           each.tag));
         round.GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
+        const int logged = CountLogged("Hit100");
         RunFor(0.5f);
         const float health =
             unit.GetComponent<Damage>() ? unit.GetComponent<Damage>()->Health : unit.GetComponent<Tank>()->Health;
         EXPECT_NEAR(health, 100 - each.lossPer20, 1.5f) << each.component << " " << each.tag;
+        // The health as the hit found it.
+        EXPECT_EQ(CountLogged("Hit100") - logged, each.lossPer20 > 0 ? 1 : 0) << each.component << " " << each.tag;
         engine::DestroyImmediate(unit);
         engine::DestroyImmediate(round);
     }
