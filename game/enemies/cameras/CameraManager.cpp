@@ -135,8 +135,10 @@ engine::Routine CameraManager::ActivateCameraWithDelay(Request request) {
     if (currentGameState == GameState::PlayerFPS && request.state == GameState::PlayerCover)
         co_await engine::NextFrame();
 
-    if (!record.camera) engine::Log::Error("No camera for the state " + engine::EnumName(request.state));
-    if (!record.camera || request.state == currentGameState) {
+    // The state shown needs no switch, and the requests behind this one wait for the next request.
+    if (request.state == currentGameState) co_return;
+    if (!record.camera) {
+        engine::Log::Error("No camera for the state " + engine::EnumName(request.state));
         ProcessNextAction();
         co_return;
     }
