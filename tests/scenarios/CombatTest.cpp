@@ -270,13 +270,24 @@ TEST_F(CombatTest, AHandOverThatALevelsEndInterruptsStaysInThatLevel) {
 }
 
 TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
-    PlayWaves(kLoneRifleman);
-    while (Rounds("Rocket") > 0) FireAtTheSky();
-    while (Rounds("Sniper") > 1) FireAtTheSky();
-    Do("calls");
-    Shoot("enemy");
-    Do("until screens=Victory");
-    EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+    for (const bool lastIsARocket : {false, true}) {
+        SCOPED_TRACE(lastIsARocket ? "the last round is a rocket" : "the last round is the rifle's");
+        m_options.preferences.Set("GunAmmo", 2);
+        PlayWaves(kLoneRifleman);
+        if (lastIsARocket) {
+            Do("weapon Sniper");
+            while (Rounds("Sniper") > 0) FireAtTheSky();
+            Do("until weapon=Rocket");
+            while (Rounds("Rocket") > 1) FireAtTheSky();
+        } else {
+            while (Rounds("Rocket") > 0) FireAtTheSky();
+            while (Rounds("Sniper") > 1) FireAtTheSky();
+        }
+        Do("calls");
+        Shoot("enemy");
+        Do("until screens=Victory");
+        EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+    }
 }
 
 TEST_F(CombatTest, EachKillIsCreditedOnceToTheShotThatMadeItThoughTheRoundIsGoneByThen) {

@@ -103,13 +103,16 @@ TEST_F(DirectorTest, AnEmptyGunAsksNothingOfTheNextLevel) {
     EXPECT_TRUE(m_results.empty());
 }
 
-TEST_F(DirectorTest, TheLastRoundWinsWhileItsKillsArePending) {
+// The ending waits for nothing. In play the last round's kills are counted in the physics step that follows its hit,
+// before any request is carried out (the scenario of the last round's win); here the step is made too long for that.
+TEST_F(DirectorTest, WithoutRoundsTheEndingWaitsNotEvenForKillsStillToCome) {
     EmptyTheGuns();
     for (const int index : {0, 1, 2}) Doom(index);
     Time::SetFixedStep(0.3f);
     Director().OpenCam(GameState::PlayerCover, 0, false);
     RunFor(1);
-    EXPECT_THAT(m_results, ElementsAre(true));
+    Time::SetFixedStep(0.02f);
+    EXPECT_THAT(m_results, ElementsAre(false));
 }
 
 TEST_F(DirectorTest, ACinematicSlowsTheEnemiesAndFallsBackToCoverAfterFifteenSeconds) {
