@@ -191,13 +191,18 @@ void GameManager::OnLevelLoaded() {
 }
 
 void GameManager::FailLevel(FailReason reason, const std::string& text) {
+    if (!LoseLevel(text)) return;
+    CustomSetEvents(LevelState::FAIL,
+                    {{"Level_Name", std::to_string(LevelNumber())}, {"Fail_Reason", engine::EnumName(reason)}});
+}
+
+bool GameManager::LoseLevel(const std::string& text) {
     const Ref<Behaviours::LevelBehaviour> level = LevelManager::Instance()->CurrentLevel;
-    if (!level || (level->IsDecided() && !level->IsLost())) return;
+    if (!level || (level->IsDecided() && !level->IsLost())) return false;
     const auto defeat = UIModule::Get<ViewModels::DefeatViewModel>();
     if (defeat && !level->IsDecided()) defeat->View().defeatInformation->SetText(text);
     level->LevelCompleteState(false);
-    CustomSetEvents(LevelState::FAIL,
-                    {{"Level_Name", std::to_string(LevelNumber())}, {"Fail_Reason", engine::EnumName(reason)}});
+    return true;
 }
 
 void GameManager::OnLevelCompleted(const Models::LevelFinishedArgs& args) {

@@ -63,6 +63,8 @@ public:
     /// Ends the level as lost, with `text` on the defeat screen, and reports the reason. A second loss is only
     /// reported, and one after a win is ignored.
     void FailLevel(FailReason reason, const std::string& text);
+    /// The same, without the report. Returns false when a win is already in.
+    bool LoseLevel(const std::string& text);
     void RetryGame();
     void SettingsRestart();
     /// Stops the avatar and disposes a level that is left without a win.

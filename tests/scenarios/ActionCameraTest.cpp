@@ -1,5 +1,8 @@
 #include "game/combat/actioncam/AsActionCamera.h"
+#include "game/combat/avatar/PlayerController.h"
+#include "game/enemies/cameras/CameraFollow.h"
 #include "tests/scenarios/FieldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace tests {
 namespace {
@@ -60,6 +63,34 @@ TEST_F(ActionCameraTest, FollowsAtItsLengthWhileAnActionLasts) {
     Do("wait 1");
     EXPECT_FALSE(m_camera->Follow);
     EXPECT_FALSE(m_camera->ObjectLookAt);
+}
+
+// The stand-alone shot camera, brought into a level that has run out of rounds, ends it as the level's loss alone:
+// the fail event is the game's own, sent by what saw the rounds run out.
+using ShotCameraTest = GameTest;
+
+TEST_F(ShotCameraTest, OutOfRoundsItLosesTheLevelWithoutAFailEventOfItsOwn) {
+    WriteAsset("Templates/Test/ShotCamera.json", R"({"components": {"Camera.CameraFollow": {
+        "StartMenuCamera": "Start", "TPSFollowCamera": "Tps", "FPSCamera": "Fps", "FullFollowCamera": "Full",
+        "HalfFollowCamera": "Half", "EnemyShowDead": "Dead"}},
+      "children": [
+        {"name": "Start", "components": {"VirtualCamera": {}}}, {"name": "Tps", "components": {"VirtualCamera": {}}},
+        {"name": "Fps", "components": {"VirtualCamera": {}}}, {"name": "Full", "components": {"VirtualCamera": {}}},
+        {"name": "Half", "components": {"VirtualCamera": {}}}, {"name": "Dead", "components": {"VirtualCamera": {}}}]})");
+    PlayLevel("Dunes01");
+    Do("calls");
+    game::PlayerController::Instance()->gunClipControl = 0;
+    engine::Instantiate(engine::Template::Load("Templates/Test/ShotCamera"));
+    Do("until screens=Defeat 5");
+    Do("wait 1");
+    EXPECT_THAT(Listed("texts"), testing::Contains("Out of ammo!"));
+
+    std::vector<std::string> events;
+    const Value reply = Do("calls");
+    for (const Value& call : reply["calls"].AsList()) {
+        if (call["to"] == "firebase" && call["call"] == "LogEvent") events.push_back(call["name"].AsString());
+    }
+    EXPECT_THAT(events, testing::Not(testing::Contains("Level_Fail")));
 }
 
 using PredictorTest = ScenarioTest;

@@ -112,7 +112,8 @@ TEST_F(AircraftTest, AJetTakesOffFightsWithMissilesThatHitAndLandsWhenItsFuelRun
     const float speed = flight->Settings.Speed;
     Do("wait 4");
     EXPECT_EQ(flight->AirInfo.mode, FlightAI::Mode::Land);
-    EXPECT_FALSE(flight->TargetInfo.Target);
+    EXPECT_TRUE(flight->TargetInfo.Target) << "each step's search finds again the target that low fuel drops";
+    // It glides down toward the ground ahead, rather than on at the height of the point it last made for.
     EXPECT_LT(flight->Settings.Speed, speed - 1);
     EXPECT_LT(jet->Position().y, 12);
     Frame("jet-landing");
@@ -146,6 +147,9 @@ TEST_F(AircraftTest, AHomingMissileFindsItsTargetByTagAndDestroysIt) {
     EXPECT_TRUE(m_driver->RunUntil([&] { return !drone; }, 10));
     Frame("homing-hit");
     EXPECT_FALSE(missile->isFollowingTarget);
+    // Each hit tells the health it found, and the end is told too.
+    EXPECT_THAT(m_logged, testing::Contains("Hit20"));
+    EXPECT_THAT(m_logged, testing::Contains("Drone Dead"));
 }
 
 using FlightDemoTest = ScenarioTest;

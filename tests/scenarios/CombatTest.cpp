@@ -270,13 +270,24 @@ TEST_F(CombatTest, AHandOverThatALevelsEndInterruptsStaysInThatLevel) {
 }
 
 TEST_F(CombatTest, WinningWithTheLastRoundIsAWin) {
-    PlayWaves(kLoneRifleman);
-    while (Rounds("Rocket") > 0) FireAtTheSky();
-    while (Rounds("Sniper") > 1) FireAtTheSky();
-    Do("calls");
-    Shoot("enemy");
-    Do("until screens=Victory");
-    EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+    for (const bool lastIsARocket : {false, true}) {
+        SCOPED_TRACE(lastIsARocket ? "the last round is a rocket" : "the last round is the rifle's");
+        m_options.preferences.Set("GunAmmo", 2);
+        PlayWaves(kLoneRifleman);
+        if (lastIsARocket) {
+            Do("weapon Sniper");
+            while (Rounds("Sniper") > 0) FireAtTheSky();
+            Do("until weapon=Rocket");
+            while (Rounds("Rocket") > 1) FireAtTheSky();
+        } else {
+            while (Rounds("Rocket") > 0) FireAtTheSky();
+            while (Rounds("Sniper") > 1) FireAtTheSky();
+        }
+        Do("calls");
+        Shoot("enemy");
+        Do("until screens=Victory");
+        EXPECT_THAT(engine::ToJson(Do("calls")), Not(testing::HasSubstr("Level_Fail")));
+    }
 }
 
 TEST_F(CombatTest, EachKillIsCreditedOnceToTheShotThatMadeItThoughTheRoundIsGoneByThen) {
@@ -387,6 +398,28 @@ TEST_F(CombatTest, ARocketIntoTheSkyBurstsThereAndThrowsNothingOnTheGround) {
     EXPECT_EQ(CountTargets("enemy"), 1);
     EXPECT_EQ(Rounds("Rocket"), 7);
     EXPECT_EQ(Do("autoplay")["result"], "won");
+}
+
+// The first-person rig leaves with every rocket, the one into the sky too: left on, it keeps the aim open behind the
+// cover view, and the release of the next tap there fires at once, wherever the aim was left.
+TEST_F(CombatTest, AfterARocketIntoTheSkyATapOrADragInCoverFiresNothing) {
+    const std::vector<std::vector<const char*>> gestures{{"down 300 600", "up"},
+                                                         {"down 200 700", "move 260 640", "move 320 600", "up"}};
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.size() == 2 ? "a tap" : "a drag");
+        PlayWaves(kLoneRifleman);
+        FireAtTheSky();
+        Do("until camera=PlayerCover 8");
+        Do("wait 1");
+        ASSERT_EQ(Rounds("Rocket"), 7);
+
+        for (const char* command : gesture) Do(command);
+        Do("wait 1");
+        EXPECT_EQ(Rounds("Rocket"), 7);
+        EXPECT_FALSE(engine::FindOfType<game::AsBullet>());
+        EXPECT_EQ(State("camera"), "PlayerFPS") << "the press opened the aim, and only that";
+        EXPECT_EQ(CountTargets("enemy"), 1);
+    }
 }
 
 TEST_F(CombatTest, AFinishingRocketMakesTheLastSoldiersJumpTogether) {

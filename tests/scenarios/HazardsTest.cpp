@@ -71,6 +71,8 @@ TEST_F(HazardsTest, ADetonationTakesWhoeverStandsAboveItWithinTheFalloutsReach) 
     EXPECT_EQ(Soldiers(), 1) << "the soldier on the near roof lives, or the far one dies";
 }
 
+// The money chest too: the balance from before the inventory is read only while the inventory holds no coins, so
+// coins paid there would never reach the player, and the top bar would show that old balance for the wallet.
 TEST_P(EitherWeaponTest, EachChestPaysOnceIntoTheInventory) {
     Play(At("Hazards/Chest", {-3, 0, 0}) + "," + At("Hazards/MoneyChest", {3, 0, 0}));
     int coins = State("coins").AsInt();

@@ -182,21 +182,22 @@ void PlayerController::StopAtCover(const Cover& cover) {
     _animationController->Trigger(engine::EnumName(cover.StopAnimaton));
     startAnimString = engine::EnumName(cover.StartAnimaton);
 
+    // Even when the wave's first enemy is already gone: without the cover view the aim could not open, and the
+    // wave, which wakes when that view is reached, would never fire.
     CameraManager::Instance()->SetGameState(GameState::PlayerCover, {}, {}, 0, true);
-    FaceWave();
-    StartRoutine(WaitUtils::Execute(true, kSecondsToTidyUp, [this] { RecycleFxs(); }));
+    if (FaceWave()) StartRoutine(WaitUtils::Execute(true, kSecondsToTidyUp, [this] { RecycleFxs(); }));
     StartRoutine(WaitUtils::Execute(false, kSecondsToGunControl, [this] {
         if (playerState == PlayerState::Idle && !m_dying) isGunControl = true;
     }));
 }
 
-void PlayerController::FaceWave() {
+bool PlayerController::FaceWave() {
     const auto& enemies = EnemyManager::Instance()->enemyList;
-    const auto first = std::ranges::find_if(enemies, [](Ref<SceneObject> enemy) { return static_cast<bool>(enemy); });
-    if (first == enemies.end()) return;
-    lookTarget = *first;
+    if (enemies.empty() || !enemies.front()) return false;
+    lookTarget = enemies.front();
     lookControl ? Object().LookAt(lookTarget->Position()) : TargetPathChange();
     AimPivot().SetLocalRotation(engine::kIdentity);
+    return true;
 }
 
 void PlayerController::TargetPathChange() {

@@ -127,7 +127,8 @@ private:
     void HoldForStartMenu();
     void PassCover(const Cover& cover);
     void StopAtCover(const Cover& cover);
-    void FaceWave();
+    /// Turns to the first listed enemy, when that one is still there, and tells whether it was.
+    bool FaceWave();
     bool CanOpenAim() const;
     engine::Routine FPSOpen();
     void CloseIdleSniperAim();

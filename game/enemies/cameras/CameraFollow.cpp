@@ -367,8 +367,7 @@ void CameraFollow::ShowEnemyDeadThenGroup(bool soon) {
 bool CameraFollow::FailWhenOutOfAmmo() {
     const auto avatar = PlayerController::Instance();
     if (!avatar || avatar->gunClipControl > 0 || !EnemiesRemain()) return false;
-    GameManager::Instance()->FailLevel(Managers::FailReason::Arrow_Clip_Empty,
-                                       LocalizationManager::GetLocalizationString("Out Of Arrow"));
+    GameManager::Instance()->LoseLevel(LocalizationManager::GetLocalizationString("Out Of Arrow"));
     return true;
 }
 

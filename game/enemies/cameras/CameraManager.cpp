@@ -135,8 +135,10 @@ engine::Routine CameraManager::ActivateCameraWithDelay(Request request) {
     if (currentGameState == GameState::PlayerFPS && request.state == GameState::PlayerCover)
         co_await engine::NextFrame();
 
-    if (!record.camera) engine::Log::Error("No camera for the state " + engine::EnumName(request.state));
-    if (!record.camera || request.state == currentGameState) {
+    // The state shown needs no switch, and the requests behind this one wait for the next request.
+    if (request.state == currentGameState) co_return;
+    if (!record.camera) {
+        engine::Log::Error("No camera for the state " + engine::EnumName(request.state));
         ProcessNextAction();
         co_return;
     }
@@ -208,18 +210,14 @@ engine::Routine CameraManager::OpenCamLater(GameState state, float delay, bool c
     if (level != Managers::LevelManager::Instance()->CurrentLevel) co_return;
 
     if (IsOutOfAmmo()) {
-        StartRoutine(EndLevelOutOfAmmo());
+        EndLevelOutOfAmmo();
     } else if (!ignoreStates ||
                (std::ranges::count(*ignoreStates, currentGameState) == 0 && canOpen == IsAvatar(PlayerState::Walk))) {
         SetGameState(state);
     }
 }
 
-engine::Routine CameraManager::EndLevelOutOfAmmo() {
-    const auto level = Managers::LevelManager::Instance()->CurrentLevel;
-    // The last round may still win, while it flies and until its kills are counted.
-    co_await engine::While([this] { return activeBullet || EnemyManager::Instance()->IsWaveDoomed(); });
-    if (!level || level->IsDecided() || !IsOutOfAmmo()) co_return;
+void CameraManager::EndLevelOutOfAmmo() {
     Managers::GameManager::Instance()->FailLevel(
         Managers::FailReason::Arrow_Clip_Empty, LocalizationManager::Instance()->GetLocalizationString("Out Of Arrow"));
 }
@@ -257,7 +255,7 @@ void CameraManager::OnAimShown() {
 
 void CameraManager::OnCoverShown() {
     if (IsOutOfAmmo()) {
-        StartRoutine(EndLevelOutOfAmmo());
+        EndLevelOutOfAmmo();
         return;
     }
     PlayerController& avatar = *PlayerController::Instance();

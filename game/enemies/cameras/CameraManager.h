@@ -138,7 +138,7 @@ private:
     void ApplyEffects(const StateCameraPair& record);
     engine::Routine OpenCamLater(GameState state, float delay, bool canOpen,
                                  std::optional<std::vector<GameState>> ignoreStates);
-    engine::Routine EndLevelOutOfAmmo();
+    void EndLevelOutOfAmmo();
     void SetShake(float amplitude, float frequency);
     void StopShake(float delay);
     void OnAimShown();

@@ -36,8 +36,7 @@ void FlightAI::FixedUpdate() {
     const float step = Time::FixedStep();
     if (HasTarget()) TargetInfo.angleOfAttack.y = AngleToTarget();
     AirInfo.height = Object().Position().y;
-    // Without a target it picks up speed again, unless it is landing for want of fuel.
-    if (!HasTarget() && !FuelLow() && Settings.Speed < Settings.SpeedMax) Settings.Speed += Settings.SpeedRate * step;
+    if (!HasTarget() && Settings.Speed < Settings.SpeedMax) Settings.Speed += Settings.SpeedRate * step;
     if (Settings.rayMod == Rays::Yes) CastObstacleRays();
     BurnFuel();
     AirInfo.RealSettingsSpeed = glm::length(Velocity());
@@ -48,8 +47,7 @@ void FlightAI::FixedUpdate() {
         if (control == Control::AI && !OutOfSpeedToLand()) Steer();
         Settings.yaw = engine::Lerp(Settings.yaw, 0.0f, engine::Clamp01(step));
         Settings.MoveSpeed = engine::Lerp(Settings.MoveSpeed, Settings.Speed, engine::Clamp01(step));
-        // On low fuel it has dropped its target to land, and looks for no other.
-        if (Settings.rb && IsFighter() && !FuelLow()) FindClosestEnemy();
+        if (Settings.rb && IsFighter()) FindClosestEnemy();
     }
     if (Sensors.Engine && AirInfo.height < 1 && Sensors.Gears && control == Control::AI) AirInfo.mode = Mode::TakeOff;
 }

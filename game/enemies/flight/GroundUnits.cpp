@@ -16,7 +16,7 @@ constexpr float kPlainToughness = 1;
 
 bool HealthRule::Hurt(float& health, const engine::Collision& collision, float toughness) {
     if (!collision.collider || !collision.collider->Object().HasTag(kBulletTag)) return false;
-    engine::Log::Info(Format("Hit {0}", health));
+    engine::Log::Info(Format("Hit{0}", health));
     if (health > 0) health -= glm::length(collision.relativeVelocity) / toughness;
     if (health > 0) return false;
     health = 0;

@@ -64,12 +64,6 @@ Ref<EnemySpawner> EnemyManager::OpenSpawner() const {
     return point ? point->GetComponent<EnemySpawner>() : nullptr;
 }
 
-bool EnemyManager::IsWaveDoomed() const {
-    const auto isDoomed = [](Ref<DamageManager> keeper) { return keeper->IsDoomed(); };
-    return !enemyList.empty() &&
-           std::ranges::count_if(EnemyComponents<DamageManager>(), isDoomed) == std::ssize(enemyList);
-}
-
 void EnemyManager::FillCoverGroup(engine::TargetGroup& group) const {
     group.Clear();
     if (enemyList.empty()) return;

@@ -48,8 +48,6 @@ public:
     std::vector<Ref<EnemyAdvancedContoller>> SoldiersOnFoot() const;
     /// Whether a listed enemy is that object or below it, so that removing it would keep the wave from ending.
     bool HoldsLiveEnemy(const SceneObject& object) const;
-    /// Every listed enemy is out of hit points, so the next physics step ends the wave.
-    bool IsWaveDoomed() const;
     /// Makes the avatar and the enemies the group's members; without enemies it is left empty.
     void FillCoverGroup(engine::TargetGroup& group) const;
 

@@ -49,7 +49,9 @@ TEST_F(DirectorTest, TheCoverViewHoldsTheAvatarAndTheWholeWave) {
     }
 }
 
-TEST_F(DirectorTest, RequestsWaitForAHeldSwitchAndNoneIsStranded) {
+// A forced request for the state shown ends without a switch and takes nothing after it: those behind it wait for
+// the next request.
+TEST_F(DirectorTest, RequestsWaitForAHeldSwitchAndOneForTheShownStateTakesNoOther) {
     Record(GameState::PlayerTPS).close = 1;
     Show(GameState::PlayerTPS);
     Director().SetGameState(GameState::PlayerTPS);
@@ -59,13 +61,17 @@ TEST_F(DirectorTest, RequestsWaitForAHeldSwitchAndNoneIsStranded) {
     Director().SetGameState(GameState::PlayerDie);
     EXPECT_EQ(Director().gameStateQueue.size(), 3u);
 
-    RunFor(0.5f);
+    RunFor(1.5f);
     EXPECT_THAT(m_switches, ElementsAre(GameState::PlayerTPS));
-    RunFor(1);
-    EXPECT_THAT(m_switches, ElementsAre(GameState::PlayerTPS, GameState::PlayerDie));
-    EXPECT_TRUE(Director().IsShown(GameState::PlayerDie));
-    EXPECT_FALSE(Director().IsShown(GameState::PlayerTPS));
+    EXPECT_EQ(Director().gameStateQueue.size(), 2u);
     EXPECT_EQ(Director().currentCameraManagerState, CameraManager::CameraManagerState::Changed);
+
+    Director().SetGameState(GameState::PlayerCover);
+    RunFor(0.5f);
+    EXPECT_THAT(m_switches, ElementsAre(GameState::PlayerTPS, GameState::PlayerDie, GameState::PlayerCover));
+    EXPECT_TRUE(Director().IsShown(GameState::PlayerCover));
+    EXPECT_FALSE(Director().IsShown(GameState::PlayerTPS));
+    EXPECT_TRUE(Director().gameStateQueue.empty());
     EXPECT_EQ(CountLogged("No camera for the state Explosion"), 1);
     EXPECT_EQ(CountLogged("a broken callback"), 1);
 }
@@ -97,13 +103,16 @@ TEST_F(DirectorTest, AnEmptyGunAsksNothingOfTheNextLevel) {
     EXPECT_TRUE(m_results.empty());
 }
 
-TEST_F(DirectorTest, TheLastRoundWinsWhileItsKillsArePending) {
+// The ending waits for nothing. In play the last round's kills are counted in the physics step that follows its hit,
+// before any request is carried out (the scenario of the last round's win); here the step is made too long for that.
+TEST_F(DirectorTest, WithoutRoundsTheEndingWaitsNotEvenForKillsStillToCome) {
     EmptyTheGuns();
     for (const int index : {0, 1, 2}) Doom(index);
     Time::SetFixedStep(0.3f);
     Director().OpenCam(GameState::PlayerCover, 0, false);
     RunFor(1);
-    EXPECT_THAT(m_results, ElementsAre(true));
+    Time::SetFixedStep(0.02f);
+    EXPECT_THAT(m_results, ElementsAre(false));
 }
 
 TEST_F(DirectorTest, ACinematicSlowsTheEnemiesAndFallsBackToCoverAfterFifteenSeconds) {

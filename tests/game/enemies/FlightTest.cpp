@@ -125,13 +125,16 @@ TEST_F(FlightTest, AGroundedHelicopterWithATargetSpinsUpClimbsAndAttacksButWitho
     EXPECT_FLOAT_EQ(idle.Object().Position().y, 0.5f);
 }
 
-TEST_F(FlightTest, LowFuelDropsTheTargetAndLandsWithoutPickingUpSpeedAgain) {
-    Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
+// Low fuel drops the target in each physics step, and the search at the end of that step finds it again; the
+// landing goes on all the same.
+TEST_F(FlightTest, LowFuelLandsWithoutPickingUpSpeedAgainThoughTheSearchStillFindsATarget) {
+    const Ref<SceneObject> enemy = Build(R"({"tag": "Enemy", "position": [0, 0, 400]})");
     FlightAI& jet = Aircraft(R"({"Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
     EXPECT_TRUE(RunUntil([&] { return jet.AirInfo.mode == FlightAI::Mode::Land; }, 3));
     EXPECT_TRUE(jet.Sensors.FuelLow);
     RunFrames(1);
-    EXPECT_FALSE(jet.TargetInfo.Target);
+    EXPECT_EQ(jet.TargetInfo.Target, enemy);
+    EXPECT_EQ(jet.AirInfo.mode, FlightAI::Mode::Land);
     const float speed = jet.Settings.Speed;
     RunFor(0.5f);
     EXPECT_LT(jet.Settings.Speed, speed);
@@ -319,10 +322,13 @@ TEST_F(FlightTest, OnlyRoundsTaggedBulletHurtAUnitByTheirSpeedOverItsToughness) 
             "SphereCollider": {{"radius": 0.2}}, "Rigidbody": {{"useGravity": false}}}}}})",
                                           each.tag));
         round.GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
+        const int logged = CountLogged("Hit100");
         RunFor(0.5f);
         const float health =
             unit.GetComponent<Damage>() ? unit.GetComponent<Damage>()->Health : unit.GetComponent<Tank>()->Health;
         EXPECT_NEAR(health, 100 - each.lossPer20, 1.5f) << each.component << " " << each.tag;
+        // The health as the hit found it.
+        EXPECT_EQ(CountLogged("Hit100") - logged, each.lossPer20 > 0 ? 1 : 0) << each.component << " " << each.tag;
         engine::DestroyImmediate(unit);
         engine::DestroyImmediate(round);
     }

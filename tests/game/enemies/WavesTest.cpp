@@ -3,6 +3,7 @@
 #include "game/combat/avatar/AnimationController.h"
 #include "game/combat/receivers/Hit_Ally.h"
 #include "game/enemies/waves/EnemySpawner.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/hud/TargetUIManager.h"
 #include "game/flow/progress/PlayerData.h"
 #include "game/ui/victory/VictoryViewModel.h"
@@ -42,14 +43,38 @@ TEST_F(WavesTest, EachClearedWaveSendsTheAvatarOnAndTheLastWinsOnce) {
     EXPECT_NEAR(Avatar().Object().Position().z, 30, 0.01);
 }
 
-TEST_F(WavesTest, ACoverWhoseFirstEnemyIsGoneStillGivesTheViewAndTheGunBack) {
+// The avatar turns to the wave's first enemy and tidies up the last cover's effects only when that enemy is still
+// there; the cover view and the gun come back either way.
+class FirstEnemyTest : public BattleTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Waves, FirstEnemyTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gone" : "There"; });
+
+TEST_P(FirstEnemyTest, OnlyOneStillThereIsFacedButTheViewAndTheGunComeBackEitherWay) {
+    const bool gone = GetParam();
     Play({WaveOf({"Rifleman"}), WaveOf({"Rifleman", "Rifleman"})});
+    RunFor(0.5f);  // for the first cover's own tidying up
     Kill(0);
     ASSERT_EQ(Waves().enemyList.size(), 2u);
     // Gone with whatever carried him, without a death of his own.
-    engine::Destroy(Waves().enemyList.at(0));
+    if (gone) engine::Destroy(Waves().enemyList.at(0));
+    const Ref<SceneObject> standing = Waves().enemyList.at(gone ? 1 : 0);
+    const Ref<SceneObject> effect = Build("{}");
+    Managers::GameManager::Instance()->fxs = {effect};
 
-    ASSERT_TRUE(ReachesCover());
+    bool faced = false;
+    ASSERT_TRUE(RunUntil([&] {
+        faced = faced || Avatar().lookTarget == standing;
+        return Avatar().playerState == PlayerState::Idle;
+    }));
+    RunFor(1.5f);
+    EXPECT_EQ(faced, !gone);
+    EXPECT_EQ(Managers::GameManager::Instance()->fxs.empty(), !gone);
+    EXPECT_EQ(effect->IsActive(), gone);
+    // Without the cover view the aim cannot open, and the wave, which wakes when that view is reached, holds its fire.
+    EXPECT_EQ(Director().currentGameState, GameState::PlayerCover);
+    EXPECT_TRUE(Avatar().isGunControl);
+    RunFor(3);
+    EXPECT_EQ(standing->GetComponent<EnemyAdvancedContoller>()->_enemyState, EnemyStates::OnFire);
     EXPECT_NEAR(Avatar().Object().Position().z, 20, 0.01);
 }
 
