@@ -5,12 +5,13 @@ namespace tests {
 namespace {
 
 // What a win pays: the level itself, each kind of target wholly destroyed, a blast that reached an explosive, and
-// each round left in the gun in hand, up to three of them.
+// each round left in the gun in hand, up to three of them. A tenth of it goes to the league.
 constexpr int kLevelMoney = 1000;
 constexpr int kMoneyPerTargetKind = 100;
 constexpr int kBlastMoney = 200;
 constexpr int kMoneyPerRound = 100;
 constexpr int kMostPaidRounds = 3;
+constexpr int kCoinsPerLeaguePoint = 10;
 
 /// A level won as a player wins it, and what its victory pays.
 class WinningsTest : public ScreensTest {
@@ -84,6 +85,7 @@ TEST_F(WinningsTest, TheVictoryShowsAndPaysTheLevelItsTargetsItsBlastAndUpToThre
         EXPECT_EQ(view.exMoneyIndicator->GetText(), Format("+ {0:n0}", blastMoney));
         EXPECT_EQ(view.headMoneyIndicator->GetText(), Format("+ {0:n0}", kMoneyPerTargetKind));
         EXPECT_EQ(view.completeIndicator->GetText(), Format("+{0:n0}", kLevelMoney));
+        EXPECT_EQ(Pref("AllTimeXp"), earned / kCoinsPerLeaguePoint) << "the points come before any multiplier";
 
         const float factor = win.multiplied ? Multiply() : 1;
         if (!win.multiplied) Tap("Victory/continueButton");
