@@ -1,7 +1,9 @@
 #pragma once
 
-/// Every catalogue and inventory id: "qp-", a kind, a hyphen and a name, each under a constant named from its parts.
-/// The catalogue itself is the template "Templates/Game/Shop".
+/// Every catalogue and inventory id, each under a constant named from its words. Most are "qp-", a kind, a hyphen and a
+/// name, and a new one follows that, but not all: the Christmas skins are "Christmas Armor" and "Christmas Bow", and
+/// the Rivet launcher's id ends in a blank. Players' inventories and selections hold these ids, so they stay as they
+/// are. The catalogue itself is the template "Templates/Game/Shop".
 namespace game::HollinItemIds {
 
 inline constexpr const char* QpPlayerCoin = "qp-Player-Coin";
