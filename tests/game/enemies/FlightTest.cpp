@@ -141,6 +141,19 @@ TEST_F(FlightTest, LowFuelLandsWithoutPickingUpSpeedAgainThoughTheSearchStillFin
     EXPECT_LT(jet.Object().Position().y, 50);
 }
 
+// It is the target that keeps the speed down as the aircraft lands: with none to be found, the speed builds up again
+// on low fuel as at any other time.
+TEST_F(FlightTest, ALandingAircraftWithNoTargetToFindPicksUpSpeedAgain) {
+    FlightAI& jet = Aircraft(R"({"Settings": {"Speed": 20}, "Fuel": {"UnlimitFuel": false, "Fuel": 25.5}})");
+    EXPECT_TRUE(RunUntil([&] { return jet.AirInfo.mode == FlightAI::Mode::Land; }, 3));
+    ASSERT_FALSE(jet.TargetInfo.Target);
+    const float speed = jet.Settings.Speed;
+    ASSERT_LT(speed, jet.Settings.SpeedMax - 5);
+    RunFor(0.5f);
+    EXPECT_EQ(jet.AirInfo.mode, FlightAI::Mode::Land);
+    EXPECT_GT(jet.Settings.Speed, speed + 2);
+}
+
 TEST_F(FlightTest, AGunFiresItsVolleysAtTheirPaceWhileItsTargetIsLinedUp) {
     SceneObject& mark = Build(R"({"name": "Mark", "position": [0, 0, 50]})");
     IWeapon& gun = *Build(R"({"components": {"IWeapon": {"bulletsPerVolley": 5,
