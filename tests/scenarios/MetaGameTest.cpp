@@ -564,6 +564,40 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
 }
 
+// The balance grows by a fifth of the prize, in whole coins, as each coin reaches the counter: the first 0.3 s after
+// the collect, the others a tenth of a second apart.
+TEST_F(MetaGameTest, EachCoinThatReachesTheCounterPaysAFifthOfThePrize) {
+    LaunchAt(21);
+    LeaveForMap();
+    Do("until screens=RocketLuck 5");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    Models::RocketLuckModel& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model();
+    wheel.rewardCounts.at(wheel.CurrentStep()) = 1001;
+    AwaitButton("RocketLuck/wonPanelCollectButton");
+    const float collected = State("time").AsFloat();
+    Do("tap RocketLuck/wonPanelCollectButton");
+
+    std::vector<int> payments;
+    std::vector<float> landings;
+    for (int coins = Coins(), frame = 0; frame < 60; ++frame) {
+        Do("wait 0.02");
+        const int now = Coins();
+        if (now == coins) continue;
+        payments.push_back(now - coins);
+        landings.push_back(State("time").AsFloat() - collected);
+        coins = now;
+    }
+    EXPECT_EQ(payments, std::vector<int>(5, 200));
+    ASSERT_EQ(landings.size(), 5u);
+    constexpr float kFrames = 3 / 48.0f;  // the tap's frame and the waits' rounding to whole frames
+    EXPECT_NEAR(landings.front(), 0.3f, kFrames) << "nothing is paid before the first coin lands";
+    for (std::size_t coin = 1; coin < landings.size(); ++coin) {
+        EXPECT_NEAR(landings[coin] - landings[coin - 1], 0.1f, kFrames) << coin;
+    }
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+}
+
 TEST_F(MetaGameTest, AWheelThatComesWhileTheMissionsAreOpenWaitsBeneathThemAndTurnsOnceTheyClose) {
     LaunchAt(12);
     LeaveForMap();
