@@ -1030,6 +1030,41 @@ TEST_F(MetaGameTest, TheWheelDoublesForAWholeVideoAndPaysThePlainPrizeForOneClos
     }
 }
 
+// While the prize swells to its double the buttons stay where they were, out of reach, and go only as the coins fly.
+TEST_F(MetaGameTest, TheWheelsButtonsStayOutOfReachWhileItsPrizeDoubles) {
+    LaunchAt(21);
+    LeaveForMap();
+    Do("until screens=RocketLuck 5");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    const Views::RocketLuckView& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->View();
+    const std::string prize = wheel.wonPanelCount->GetText();
+    Tap("RocketLuck/wonPanelX2WithAd");
+    Do("until screens=Ad 5");
+    for (int frame = 0; frame < 480 && IsOpen("Ad"); ++frame) Do("wait 0.02");
+    Do("wait 0.1");
+
+    EXPECT_EQ(wheel.wonPanelCount->GetText(), prize) << "still swelling";
+    for (const engine::Button* button : {&*wheel.wonPanelCollectButton, &*wheel.wonPanelX2WithAd}) {
+        EXPECT_TRUE(button->Object().IsActive());
+        EXPECT_FALSE(button->IsInteractable());
+    }
+    Do("wait 0.6");
+    EXPECT_EQ(wheel.wonPanelCount->GetText(), std::to_string(2 * std::stoi(prize)));
+    EXPECT_FALSE(wheel.wonPanelCollectButton->Object().IsActive()) << "the coins fly";
+    Do("wait 2");
+    ASSERT_FALSE(IsOpen("RocketLuck"));
+
+    // The next spin offers both buttons again.
+    Tap("Map/rocketLuckButton");
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    EXPECT_TRUE(wheel.wonPanelCollectButton->IsInteractable());
+    EXPECT_TRUE(wheel.wonPanelX2WithAd->IsInteractable());
+}
+
 TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch) {
     Play(3);
     Models::PlayerData::RatedUs.Set(false);
