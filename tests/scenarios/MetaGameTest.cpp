@@ -1111,6 +1111,27 @@ TEST_F(MetaGameTest, OnlyTodaysPicturePulsesUntilItsGiftIsTaken) {
     }
 }
 
+// Taking the gift stops its own pulses and nothing else: the pin of the next level on the map beneath pulses on, where
+// stopping every animation of the game would leave it still, at whatever size the gift found it.
+TEST_F(MetaGameTest, TakingTheGiftLeavesTheMapsPulsingPinAsItWas) {
+    LaunchAt(12);
+    LeaveForMap();
+    Do("wait 2");
+    const auto pulsingPins = [] {
+        const auto& pins = Managers::UIManager::Instance()->_mapView->trailPoints;
+        return std::ranges::count_if(pins, [](const auto& pin) {
+            return pin.second.highlight && engine::Tweens::IsTweening(*pin.second.highlight);
+        });
+    };
+    ASSERT_EQ(pulsingPins(), 1);
+
+    Tap("Map/dailyRewardButton");
+    Tap("DailyReward/takeRewardButton");
+    Do("wait 2");
+    ASSERT_FALSE(IsOpen("DailyReward"));
+    EXPECT_EQ(pulsingPins(), 1);
+}
+
 TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {
     const struct {
         const char* when;
