@@ -564,6 +564,40 @@ TEST_F(MetaGameTest, TheWheelPaysItsPrizeOnce) {
     EXPECT_FALSE(IsOpen("RocketLuck")) << "it opens by itself once per tenth level";
 }
 
+// The balance grows by a fifth of the prize, in whole coins, as each coin reaches the counter: the first 0.3 s after
+// the collect, the others a tenth of a second apart.
+TEST_F(MetaGameTest, EachCoinThatReachesTheCounterPaysAFifthOfThePrize) {
+    LaunchAt(21);
+    LeaveForMap();
+    Do("until screens=RocketLuck 5");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    Models::RocketLuckModel& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->Model();
+    wheel.rewardCounts.at(wheel.CurrentStep()) = 1001;
+    AwaitButton("RocketLuck/wonPanelCollectButton");
+    const float collected = State("time").AsFloat();
+    Do("tap RocketLuck/wonPanelCollectButton");
+
+    std::vector<int> payments;
+    std::vector<float> landings;
+    for (int coins = Coins(), frame = 0; frame < 60; ++frame) {
+        Do("wait 0.02");
+        const int now = Coins();
+        if (now == coins) continue;
+        payments.push_back(now - coins);
+        landings.push_back(State("time").AsFloat() - collected);
+        coins = now;
+    }
+    EXPECT_EQ(payments, std::vector<int>(5, 200));
+    ASSERT_EQ(landings.size(), 5u);
+    constexpr float kFrames = 3 / 48.0f;  // the tap's frame and the waits' rounding to whole frames
+    EXPECT_NEAR(landings.front(), 0.3f, kFrames) << "nothing is paid before the first coin lands";
+    for (std::size_t coin = 1; coin < landings.size(); ++coin) {
+        EXPECT_NEAR(landings[coin] - landings[coin - 1], 0.1f, kFrames) << coin;
+    }
+    EXPECT_FALSE(IsOpen("RocketLuck"));
+}
+
 TEST_F(MetaGameTest, AWheelThatComesWhileTheMissionsAreOpenWaitsBeneathThemAndTurnsOnceTheyClose) {
     LaunchAt(12);
     LeaveForMap();
@@ -996,6 +1030,41 @@ TEST_F(MetaGameTest, TheWheelDoublesForAWholeVideoAndPaysThePlainPrizeForOneClos
     }
 }
 
+// While the prize swells to its double the buttons stay where they were, out of reach, and go only as the coins fly.
+TEST_F(MetaGameTest, TheWheelsButtonsStayOutOfReachWhileItsPrizeDoubles) {
+    LaunchAt(21);
+    LeaveForMap();
+    Do("until screens=RocketLuck 5");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    const Views::RocketLuckView& wheel = UIModule::Get<ViewModels::RocketLuckViewModel>()->View();
+    const std::string prize = wheel.wonPanelCount->GetText();
+    Tap("RocketLuck/wonPanelX2WithAd");
+    Do("until screens=Ad 5");
+    for (int frame = 0; frame < 480 && IsOpen("Ad"); ++frame) Do("wait 0.02");
+    Do("wait 0.1");
+
+    EXPECT_EQ(wheel.wonPanelCount->GetText(), prize) << "still swelling";
+    for (const engine::Button* button : {&*wheel.wonPanelCollectButton, &*wheel.wonPanelX2WithAd}) {
+        EXPECT_TRUE(button->Object().IsActive());
+        EXPECT_FALSE(button->IsInteractable());
+    }
+    Do("wait 0.6");
+    EXPECT_EQ(wheel.wonPanelCount->GetText(), std::to_string(2 * std::stoi(prize)));
+    EXPECT_FALSE(wheel.wonPanelCollectButton->Object().IsActive()) << "the coins fly";
+    Do("wait 2");
+    ASSERT_FALSE(IsOpen("RocketLuck"));
+
+    // The next spin offers both buttons again.
+    Tap("Map/rocketLuckButton");
+    Do("until screens=Ad 5");
+    Do("wait 4");
+    Tap("RocketLuck/startButton");
+    Do("wait 8");
+    EXPECT_TRUE(wheel.wonPanelCollectButton->IsInteractable());
+    EXPECT_TRUE(wheel.wonPanelX2WithAd->IsInteractable());
+}
+
 TEST_F(MetaGameTest, TheThirdWinAsksForStarsAndFiveAreRememberedAcrossARelaunch) {
     Play(3);
     Models::PlayerData::RatedUs.Set(false);
@@ -1040,6 +1109,27 @@ TEST_F(MetaGameTest, OnlyTodaysPicturePulsesUntilItsGiftIsTaken) {
         EXPECT_EQ(pictures[day - 1]->Object().LocalScale(), engine::kOne);
         Tap("DailyReward/closeButton");
     }
+}
+
+// Taking the gift stops its own pulses and nothing else: the pin of the next level on the map beneath pulses on, where
+// stopping every animation of the game would leave it still, at whatever size the gift found it.
+TEST_F(MetaGameTest, TakingTheGiftLeavesTheMapsPulsingPinAsItWas) {
+    LaunchAt(12);
+    LeaveForMap();
+    Do("wait 2");
+    const auto pulsingPins = [] {
+        const auto& pins = Managers::UIManager::Instance()->_mapView->trailPoints;
+        return std::ranges::count_if(pins, [](const auto& pin) {
+            return pin.second.highlight && engine::Tweens::IsTweening(*pin.second.highlight);
+        });
+    };
+    ASSERT_EQ(pulsingPins(), 1);
+
+    Tap("Map/dailyRewardButton");
+    Tap("DailyReward/takeRewardButton");
+    Do("wait 2");
+    ASSERT_FALSE(IsOpen("DailyReward"));
+    EXPECT_EQ(pulsingPins(), 1);
 }
 
 TEST_F(MetaGameTest, TheDailyGiftsFollowTheClockAndNoDayPaysTwice) {

@@ -11,33 +11,38 @@ void LocalizationManager::Describe(engine::Fields<LocalizationManager>& fields) 
 }
 
 std::string LocalizationManager::GetLocalizationString(std::string_view key) {
-    return Lookup(key).value_or("");
+    return Lookup(key).value_or(Text()).value_or("");
 }
 
 bool LocalizationManager::CheckLocalizationString(std::string_view key) {
-    const std::optional<std::string> text = Find(key);
-    if (!text) engine::Log::Info("<CheckLocalizationString> " + engine::StackTrace());
-    return text && !text->empty();
+    const std::optional<Text> found = Find(key);
+    if (!found) engine::Log::Info("<CheckLocalizationString> " + engine::StackTrace());
+    return found && *found && !(*found)->empty();
 }
 
 std::string LocalizationManager::GetLocalizationWordByWord(std::string_view text) {
     std::vector<std::string> words = engine::Split(text, " ");
-    for (std::string& word : words) word = Lookup(engine::ToUpper(word)).value_or(word);
+    for (std::string& word : words) {
+        const std::optional<Text> found = Lookup(engine::ToUpper(word));
+        const bool blank = found && *found && (*found)->empty();
+        if (found && !blank) word = found->value_or("");
+    }
     return std::string(engine::Trim(engine::Join(words, " ")));
 }
 
-std::optional<std::string> LocalizationManager::Lookup(std::string_view key) {
-    std::optional<std::string> text = Find(key);
-    if (!text) engine::Log::Info(engine::StackTrace());
-    return text;
+std::optional<LocalizationManager::Text> LocalizationManager::Lookup(std::string_view key) {
+    std::optional<Text> found = Find(key);
+    if (!found) engine::Log::Info(engine::StackTrace());
+    return found;
 }
 
-std::optional<std::string> LocalizationManager::Find(std::string_view key) {
+std::optional<LocalizationManager::Text> LocalizationManager::Find(std::string_view key) {
     const auto manager = Instance();
     if (!manager || !manager->mtable) return std::nullopt;
     for (const engine::StringTable::Entry& entry : manager->mtable->Entries()) {
         if (!engine::EqualsIgnoreCase(engine::Trim(entry.key), key)) continue;
-        return std::string(engine::Trim(manager->mtable->TextOf(entry.id).value_or("")));
+        const Text text = manager->mtable->TextOf(entry.id);
+        return text ? Text(engine::Trim(*text)) : Text();
     }
     return std::nullopt;
 }

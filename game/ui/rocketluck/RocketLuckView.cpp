@@ -68,6 +68,11 @@ void RocketLuckView::ShowPrizeButtons(bool shown) const {
     wonPanelX2WithAd->Object().SetActive(shown);
 }
 
+void RocketLuckView::SetPrizeButtonsInteractable(bool interactable) const {
+    wonPanelCollectButton->SetInteractable(interactable);
+    wonPanelX2WithAd->SetInteractable(interactable);
+}
+
 void RocketLuckView::PlayTick(int turn) const {
     if (!shakerSounds.empty()) AudioManager::Instance()->Play(shakerSounds[turn % std::ssize(shakerSounds)]);
 }

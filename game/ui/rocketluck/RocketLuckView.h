@@ -40,6 +40,8 @@ public:
     void Highlight(int slot) const;
     void OpenWonPanel(const Asset<engine::Sprite>& icon, int coins) const;
     void ShowPrizeButtons(bool shown) const;
+    /// Leaves the collect and video buttons where they are, within reach or not.
+    void SetPrizeButtonsInteractable(bool interactable) const;
     void PlayTick(int turn) const;
 
 protected:

@@ -55,6 +55,7 @@ void RocketLuckViewModel::Bind() {
 
 void RocketLuckViewModel::Unbind() {
     View().wonPanel->Object().SetActive(false);
+    View().SetPrizeButtonsInteractable(true);
 }
 
 bool RocketLuckViewModel::Advance(Phase expected, Phase next) {
@@ -112,7 +113,7 @@ void RocketLuckViewModel::OnAdEnded(bool watched) {
 engine::Routine RocketLuckViewModel::DoubleAndPay() {
     const int coins = kVideoFactor * Model().Prize();
     const Ref<engine::Text> count = View().wonPanelCount;
-    View().ShowPrizeButtons(false);
+    View().SetPrizeButtonsInteractable(false);
     Tweens::Scale(count->Object(), Vec3(kDoublingScale), kDoublingSeconds);
     co_await engine::Seconds(kDoublingSeconds);
     count->SetText(std::to_string(coins));

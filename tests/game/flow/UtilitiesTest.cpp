@@ -86,11 +86,15 @@ TEST_F(UtilitiesTest, ASceneSingletonIsMadeAnewAfterItsDestruction) {
 
 TEST_F(UtilitiesTest, TextsAreFoundWhateverTheCaseAndWordByWord) {
     Build(R"({"components": {"LocalizationManager": {"mtable": {"entries": {
-        "ARMOR ": " Plate ", "armor": "Second", "ONE": "1", "GONE": {"de": "Weg"}}}}}})");
+        "ARMOR ": " Plate ", "armor": "Second", "ONE": "1", "GONE": {"de": "Weg"}, "BLANK": " "}}}}})");
     m_log.clear();
 
     EXPECT_EQ(LocalizationManager::GetLocalizationString("Armor"), "Plate");
     EXPECT_EQ(LocalizationManager::GetLocalizationWordByWord("one gone armor"), "1  Plate");
+    EXPECT_EQ(LocalizationManager::GetLocalizationWordByWord("one blank armor"), "1 blank Plate")
+        << "a word whose text is left blank stays as written";
+    EXPECT_EQ(LocalizationManager::GetLocalizationString("blank"), "");
+    EXPECT_FALSE(LocalizationManager::CheckLocalizationString("blank"));
     EXPECT_TRUE(LocalizationManager::CheckLocalizationString("ONE"));
     EXPECT_FALSE(LocalizationManager::CheckLocalizationString("gone")) << "a key without a text in this language";
     EXPECT_TRUE(m_log.empty()) << "a known key is not logged";
