@@ -187,10 +187,18 @@ protected:
         Ref<SceneObject> aircraft;
     };
 
+    /// A spawner that the level switches off, as an empty seat of a vehicle, brings no one when his wave opens.
+    static bool IsSwitchedOff(const SceneObject& spawner, const SceneObject& wave) {
+        for (const SceneObject* object = &spawner; object && object != &wave; object = object->Parent().Get()) {
+            if (!object->IsActiveSelf()) return true;
+        }
+        return false;
+    }
+
     static std::vector<Soldier> SoldiersOf(SceneObject& wave) {
         std::vector<Soldier> soldiers;
         for (const auto spawner : wave.GetComponentsInChildren<game::EnemySpawner>(engine::Include::Inactive)) {
-            if (!spawner->EnemyTemplate) continue;
+            if (!spawner->EnemyTemplate || IsSwitchedOff(spawner->Object(), wave)) continue;
             const auto aircraft = spawner->GetComponentInParent<Flight::FlightAI>();
             soldiers.push_back(
                 {spawner->Object().Position(), spawner->Object(), aircraft ? aircraft->Object() : Ref<SceneObject>()});
