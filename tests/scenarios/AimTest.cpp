@@ -361,8 +361,8 @@ struct OnCover {
 constexpr OnCover kExplosives[] = {{2, 1, "the barrel between the two soldiers on the far tank"},
                                    {4, 3, "a barrel near the first position"},
                                    {6, 1, "a fuel tank among the last position's soldiers"},
-                                   {10, 4, "a barrel far down the valley"},
-                                   {12, 2, "a fuel tank among the third position's soldiers"}};
+                                   {10, 2, "a barrel in the bailey, among the third position's soldiers"},
+                                   {12, 1, "a fuel tank among the last position's soldiers"}};
 
 // The brackets tell what a release sets off: on a barrel that the shot will strike they are in the explosives' colour,
 // however far off it is and whoever stands around it.
@@ -410,7 +410,12 @@ TEST_F(AimTest, TheBracketsShowATanksTurretAsTheTank) {
     AimOnCoverAtTheNearest(10, 3, "vehicle");
     const Ref<game::Hit_Vehicle> body = TheShotStrikes<game::Hit_Vehicle>();
     ASSERT_TRUE(body) << "the shot would strike no vehicle";
-    for (int step = 0; step < 60 && TheShotStrikes<game::Hit_Vehicle>() == body; ++step) {
+    // up off the body onto the turret, over whatever shows behind the tank between the two where the turret has turned
+    const auto onBodyOrBetween = [&] {
+        const Ref<game::Hit_Vehicle> part = TheShotStrikes<game::Hit_Vehicle>();
+        return !part || part == body;
+    };
+    for (int step = 0; step < 60 && onBodyOrBetween(); ++step) {
         SlideBy({0, -1});
         Do("wait 0.1");
     }
