@@ -16,6 +16,7 @@
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemyManager.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -243,6 +244,34 @@ TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
     }
 }
 
+// Past the first five levels a position asks for more than one rocket: the first one by hand, on the soldier nearest
+// the reticle at the level's first cover, leaves part of that wave standing on two levels in three at least, and kills
+// no more than two and a half of its soldiers on the whole.
+TEST_F(AimTest, PastTheFirstLevelsAFirstRocketOnTheNearestSoldierLeavesMostOfTheFirstWavesStanding) {
+    constexpr int kFirstLevel = 6;
+    constexpr int kLastLevel = 30;
+    constexpr int kLevels = kLastLevel - kFirstLevel + 1;
+    int wavesStanding = 0;
+    int killed = 0;
+    std::string tally;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        Do("wait 0.35");
+        const auto wave = game::EnemyManager::Instance()->EnemyComponents<game::DamageManager>();
+        ReleaseAndFollowTheRocket();
+        const auto kills = std::ranges::count_if(
+            wave, [](Ref<game::DamageManager> soldier) { return !soldier || soldier->m_isDead || soldier->hp <= 0; });
+        killed += static_cast<int>(kills);
+        if (kills < std::ssize(wave)) ++wavesStanding;
+        tally += Format(" {0}:{1}/{2}", level, kills, wave.size());
+    }
+    RecordProperty("killedOfTheFirstWave", tally);
+    EXPECT_GE(3 * wavesStanding, 2 * kLevels) << "levels:kills/soldiers" << tally;
+    EXPECT_LE(2 * killed, 5 * kLevels) << "levels:kills/soldiers" << tally;
+}
+
 /// Whether the brackets are in the enemy colour, as the player sees them.
 bool BracketsShowAnEnemy() {
     const Ref<game::AimReticle> reticle = game::CameraManager::Instance()->aimReticle;
@@ -332,8 +361,8 @@ struct OnCover {
 constexpr OnCover kExplosives[] = {{2, 1, "the barrel between the two soldiers on the far tank"},
                                    {4, 3, "a barrel near the first position"},
                                    {6, 1, "a fuel tank among the last position's soldiers"},
-                                   {10, 4, "a barrel far down the valley"},
-                                   {12, 2, "a fuel tank among the third position's soldiers"}};
+                                   {10, 2, "a barrel in the bailey, among the third position's soldiers"},
+                                   {12, 1, "a fuel tank among the last position's soldiers"}};
 
 // The brackets tell what a release sets off: on a barrel that the shot will strike they are in the explosives' colour,
 // however far off it is and whoever stands around it.
@@ -381,7 +410,12 @@ TEST_F(AimTest, TheBracketsShowATanksTurretAsTheTank) {
     AimOnCoverAtTheNearest(10, 3, "vehicle");
     const Ref<game::Hit_Vehicle> body = TheShotStrikes<game::Hit_Vehicle>();
     ASSERT_TRUE(body) << "the shot would strike no vehicle";
-    for (int step = 0; step < 60 && TheShotStrikes<game::Hit_Vehicle>() == body; ++step) {
+    // up off the body onto the turret, over whatever shows behind the tank between the two where the turret has turned
+    const auto onBodyOrBetween = [&] {
+        const Ref<game::Hit_Vehicle> part = TheShotStrikes<game::Hit_Vehicle>();
+        return !part || part == body;
+    };
+    for (int step = 0; step < 60 && onBodyOrBetween(); ++step) {
         SlideBy({0, -1});
         Do("wait 0.1");
     }
