@@ -16,6 +16,7 @@
 #include "game/enemies/cameras/CameraManager.h"
 #include "game/enemies/soldiers/DamageManager.h"
 #include "game/enemies/soldiers/EnemyAdvancedContoller.h"
+#include "game/enemies/waves/EnemyManager.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -241,6 +242,34 @@ TEST_F(AimTest, ARocketLetGoOnTheMarginOfASoldiersOutlineKillsHim) {
         ReleaseAndFollowTheRocket();
         EXPECT_TRUE(health->m_isDead) << "the soldier in the brackets lives";
     }
+}
+
+// Past the first five levels a position asks for more than one rocket: the first one by hand, on the soldier nearest
+// the reticle at the level's first cover, leaves part of that wave standing on two levels in three at least, and kills
+// no more than two and a half of its soldiers on the whole.
+TEST_F(AimTest, PastTheFirstLevelsAFirstRocketOnTheNearestSoldierLeavesMostOfTheFirstWavesStanding) {
+    constexpr int kFirstLevel = 6;
+    constexpr int kLastLevel = 30;
+    constexpr int kLevels = kLastLevel - kFirstLevel + 1;
+    int wavesStanding = 0;
+    int killed = 0;
+    std::string tally;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(Format("level {0}", level));
+        PlayFirstCover(level);
+        BringNearestEnemyIntoReticle();
+        Do("wait 0.35");
+        const auto wave = game::EnemyManager::Instance()->EnemyComponents<game::DamageManager>();
+        ReleaseAndFollowTheRocket();
+        const auto kills = std::ranges::count_if(
+            wave, [](Ref<game::DamageManager> soldier) { return !soldier || soldier->m_isDead || soldier->hp <= 0; });
+        killed += static_cast<int>(kills);
+        if (kills < std::ssize(wave)) ++wavesStanding;
+        tally += Format(" {0}:{1}/{2}", level, kills, wave.size());
+    }
+    RecordProperty("killedOfTheFirstWave", tally);
+    EXPECT_GE(3 * wavesStanding, 2 * kLevels) << "levels:kills/soldiers" << tally;
+    EXPECT_LE(2 * killed, 5 * kLevels) << "levels:kills/soldiers" << tally;
 }
 
 /// Whether the brackets are in the enemy colour, as the player sees them.

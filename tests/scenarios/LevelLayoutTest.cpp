@@ -1,6 +1,7 @@
 // Walks every level's path, the space behind its covers, the place of the last blast's camera and the path's end with
 // real physics, as the level stands when it opens, and measures the blasts that one shot sets off against its waves.
 #include "engine/path/PathMover.h"
+#include "engine/path/WaypointPath.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/Tags.h"
@@ -49,6 +50,9 @@ constexpr float kSoldierHeight = 1.85f;
 constexpr float kSoldierRadius = 0.35f;
 /// The first levels, where one blast may still settle a wave.
 constexpr size_t kGentleLevels = 5;
+/// A rocket's blast kills, at any strength, every soldier whose keeper it overlaps, and so reaches that far from the
+/// upright axis of one.
+constexpr float kRocketKills = game::RocketGun::kBlastRadius + kSoldierRadius;
 /// The avatar standing in a cover.
 constexpr Vec3 kStandingAvatar{0.8f, 1.8f, 0.8f};
 
@@ -311,6 +315,127 @@ protected:
             }
         }
     }
+    /// Where a rocket's blast kills a soldier: the box that his keeper's upright axis sweeps wherever he may stand when
+    /// the rocket flies (along his route, or on what carries him), and whatever he hangs below whose collider, when the
+    /// blast reaches it, takes him with it. A blast kills him where it comes within its reach and his radius of the
+    /// box.
+    struct Body {
+        engine::Bounds box;
+        std::string path;
+    };
+
+    /// The places a soldier may walk or be driven to before the shot, as his route and his vehicle's way go.
+    static std::vector<Vec3> WalkOf(SceneObject& spawner) {
+        std::vector<Vec3> places = PlacesOf(spawner);
+        for (const auto route : spawner.GetComponentsInChildren<engine::WaypointPath>(engine::Include::Inactive)) {
+            for (const Vec3& point : route->points) places.push_back(route->Object().TransformPoint(point));
+            for (const Ref<SceneObject> waypoint : route->Waypoints()) places.push_back(waypoint->Position());
+        }
+        return places;
+    }
+
+    static Body BodyOf(const Soldier& soldier) {
+        const Vec3 at = soldier.spawner->Position();
+        engine::Bounds box{at, at};
+        for (const Vec3& place : WalkOf(*soldier.spawner)) {
+            box.Encapsulate(place + Vec3(0, kSoldierRadius, 0));
+            box.Encapsulate(place + Vec3(0, kSoldierHeight - kSoldierRadius, 0));
+            for (Ref<SceneObject> above = soldier.spawner->Parent(); above; above = above->Parent()) {
+                const auto collider = above->GetComponent<engine::Collider>();
+                if (!collider || collider->IsTrigger()) continue;
+                const engine::Bounds bounds = collider->WorldBounds();
+                box.Encapsulate(engine::Bounds{bounds.min + place - at, bounds.max + place - at});
+            }
+        }
+        return {box, Format("{0} at {1}", soldier.spawner->Path(), ToString(at))};
+    }
+
+    static std::vector<Body> BodiesOnFoot(SceneObject& wave) {
+        std::vector<Body> bodies;
+        for (const Soldier& soldier : SoldiersOf(wave)) {
+            if (!soldier.aircraft) bodies.push_back(BodyOf(soldier));
+        }
+        return bodies;
+    }
+
+    static float Gap(Vec3 point, const engine::Bounds& box) {
+        return glm::distance(point, glm::clamp(point, box.min, box.max));
+    }
+
+    static float Gap(const engine::Bounds& a, const engine::Bounds& b) {
+        return glm::length(glm::max(Vec3(0), glm::max(a.min - b.max, b.min - a.max)));
+    }
+
+    /// Where a rocket aimed at a soldier bursts: on his body, which his limbs and outline widen, and then as far up or
+    /// down as the face it struck leans.
+    static engine::Bounds BurstsOn(const Body& body) {
+        constexpr float kLimbReach = 0.6f;
+        constexpr float kLift = 1;
+        const Vec3 margin(kLimbReach, kSoldierRadius + kLift, kLimbReach);
+        return {body.box.min - margin, body.box.max + margin};
+    }
+
+    /// How close to every body the nearest single point comes: the least, over all points, of the gap to the farthest
+    /// body. As that gap is a convex function of the point, each step towards the farthest body, a shorter one each
+    /// time, closes on the least.
+    static std::pair<Vec3, float> NearestToAll(std::span<const Body> bodies) {
+        constexpr int kSteps = 4000;
+        Vec3 point{0};
+        for (const Body& body : bodies) point += body.box.Center() / static_cast<float>(bodies.size());
+        std::pair best{point, std::numeric_limits<float>::max()};
+        for (int step = 0; step < kSteps; ++step) {
+            const auto farthest =
+                std::ranges::max_element(bodies, std::less{}, [&](const Body& body) { return Gap(point, body.box); });
+            const float gap = Gap(point, farthest->box);
+            if (gap < best.second) best = {point, gap};
+            point += (glm::clamp(point, farthest->box.min, farthest->box.max) - point) / static_cast<float>(step + 2);
+        }
+        return best;
+    }
+
+    /// A rocket may take a few of a wave, and the rest stand: no blast reaches every soldier of a wave of three or
+    /// more, and one on a soldier reaches at most one more. The last wave is the only one that may fall to one rocket,
+    /// the finishing shot that the level ends on; explosives settle none (above). Riders of aircraft are left out, as
+    /// only a rocket that brings their craft down reaches them.
+    static void ExpectOneRocketTakesAFewOfEachWave() {
+        const std::vector<Ref<SceneObject>>& waves =
+            Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList;
+        for (auto wave = waves.begin(); std::next(wave) < waves.end(); ++wave) {
+            const std::vector<Body> bodies = BodiesOnFoot(**wave);
+            for (const Body& aimed : bodies) {
+                std::vector<std::string> reached;
+                for (const Body& other : bodies) {
+                    const bool near = &other != &aimed && Gap(BurstsOn(aimed), other.box) < kRocketKills;
+                    if (near) reached.push_back(other.path);
+                }
+                EXPECT_LE(reached.size(), 1u)
+                    << "a rocket on " << aimed.path << " also kills " << engine::Join(reached, ", ");
+            }
+            if (bodies.size() < 3) continue;
+            const auto [point, gap] = NearestToAll(bodies);
+            EXPECT_GE(gap, kRocketKills) << "a rocket bursting at " << ToString(point) << " settles "
+                                         << (*wave)->Path();
+        }
+    }
+
+    /// A captive's guards stand so far apart that a rocket which spares him, by bursting anywhere but on him, takes
+    /// one of them at most; the others take the rifle. The rifle's round, the only one that may be aimed at a guard
+    /// beside the captive, then earns its place.
+    static void ExpectOneRocketTakesOneGuardOfACaptive() {
+        for (const Ref<SceneObject> wave :
+             Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
+            const auto own = wave->GetComponent<game::EnemySpawner>();
+            if (!own || !own->HoldsAlly()) continue;
+            const std::vector<Body> guards = BodiesOnFoot(*wave);
+            for (auto guard = guards.begin(); guard != guards.end(); ++guard) {
+                for (auto other = std::next(guard); other != guards.end(); ++other) {
+                    EXPECT_GE(Gap(guard->box, other->box), 2 * kRocketKills)
+                        << "one rocket beside the captive of " << wave->Path() << " takes both " << guard->path
+                        << " and " << other->path;
+                }
+            }
+        }
+    }
 };
 
 TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndNoOneBlastSettlesALaterWave) {
@@ -331,6 +456,20 @@ TEST_F(LevelLayoutTest, WalksAndCameraPlacesAreClearPathsEndPastTheLastCoverAndN
         ExpectClearHitCameras(*lastCover);
         ExpectEndPast(*lastCover, *waypoints.back());
         if (index >= kGentleLevels) ExpectNoBlastSettlesAWave();
+    }
+}
+
+// Past the gentle first levels a wave stands spread, and a captive's guards apart, so that no one rocket settles them.
+TEST_F(LevelLayoutTest, PastTheFirstLevelsOneRocketTakesAFewOfAWaveAndOneGuardOfACaptive) {
+    Launch();
+    const std::vector<std::string> names = Managers::LevelManager::Instance()->levelNameList;
+    const auto overrides = m_options.settings.assets.overrides;
+    for (size_t index = kGentleLevels; index < names.size(); ++index) {
+        SCOPED_TRACE(names[index]);
+        m_options.settings.assets.overrides = overrides;
+        PlayLevel(names[index]);
+        ExpectOneRocketTakesAFewOfEachWave();
+        ExpectOneRocketTakesOneGuardOfACaptive();
     }
 }
 
