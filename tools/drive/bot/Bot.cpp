@@ -78,10 +78,13 @@ Plan PlanFor(SceneObject& enemy) {
     const Vec3 eye = game::FPSController::Instance()->FPSmain->Position();
     const Vec3 point = AimPointOf(enemy);
     const auto first = game::GunBehaviour::FirstReceiverAlong({eye, point - eye});
-    if (RoundsOf(WeaponType::Rocket) > 0 && IsSafeForRocket(eye, point)) {
-        return {enemy, WeaponType::Rocket, first ? CountEnemiesNear(first->point) : 0};
-    }
     const bool inSight = first && first->collider->Object().IsUnder(enemy);
+    const bool rifleReaches = inSight && RoundsOf(WeaponType::Sniper) > 0;
+    if (RoundsOf(WeaponType::Rocket) > 0 && IsSafeForRocket(eye, point)) {
+        const int worth = first ? CountEnemiesNear(first->point) : 0;
+        // A rocket is kept for more than one; a lone soldier in sight gets a rifle round.
+        if (worth > 1 || !rifleReaches) return {enemy, WeaponType::Rocket, worth};
+    }
     return {enemy, RoundsOf(WeaponType::Sniper) > 0 ? WeaponType::Sniper : WeaponType::Rocket, inSight ? 1 : 0};
 }
 
