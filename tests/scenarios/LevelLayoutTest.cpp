@@ -8,6 +8,7 @@
 #include "game/combat/avatar/Cover.h"
 #include "game/combat/hazards/Breakable.h"
 #include "game/combat/hazards/ExplosionObjects.h"
+#include "game/combat/receivers/Hit_Ally.h"
 #include "game/combat/receivers/Hit_Car.h"
 #include "game/combat/receivers/Hit_Vehicle.h"
 #include "game/combat/receivers/PropReceivers.h"
@@ -418,15 +419,29 @@ protected:
         }
     }
 
+    /// Whoever of a captive's wave stands where a blast beside the captive reaches him: one who guards him.
+    static std::vector<Body> GuardsOf(SceneObject& wave) {
+        std::vector<Vec3> captives;
+        for (const auto limb : wave.GetComponentsInChildren<game::Hit_Ally>(engine::Include::Inactive)) {
+            captives.push_back(limb->Object().Position());
+        }
+        std::vector<Body> guards = BodiesOnFoot(wave);
+        std::erase_if(guards, [&](const Body& guard) {
+            return std::ranges::none_of(
+                captives, [&](Vec3 captive) { return Gap(captive, guard.box) < kRocketKills + kSoldierRadius; });
+        });
+        return guards;
+    }
+
     /// A captive's guards stand so far apart that a rocket which spares him, by bursting anywhere but on him, takes
-    /// one of them at most; the others take the rifle. The rifle's round, the only one that may be aimed at a guard
-    /// beside the captive, then earns its place.
+    /// one of them at most; the others take the rifle, which alone may be aimed beside him, and so earns its place.
+    /// This holds in the last wave too: its finishing rocket may take the wave's others, who stand further off.
     static void ExpectOneRocketTakesOneGuardOfACaptive() {
         for (const Ref<SceneObject> wave :
              Level().GetComponentInChildren<Controller::EnemyController>()->enemyPosList) {
             const auto own = wave->GetComponent<game::EnemySpawner>();
             if (!own || !own->HoldsAlly()) continue;
-            const std::vector<Body> guards = BodiesOnFoot(*wave);
+            const std::vector<Body> guards = GuardsOf(*wave);
             for (auto guard = guards.begin(); guard != guards.end(); ++guard) {
                 for (auto other = std::next(guard); other != guards.end(); ++other) {
                     EXPECT_GE(Gap(guard->box, other->box), 2 * kRocketKills)
