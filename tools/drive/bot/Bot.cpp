@@ -79,11 +79,11 @@ Plan PlanFor(SceneObject& enemy) {
     const Vec3 point = AimPointOf(enemy);
     const auto first = game::GunBehaviour::FirstReceiverAlong({eye, point - eye});
     const bool inSight = first && first->collider->Object().IsUnder(enemy);
-    const bool rifleReaches = inSight && RoundsOf(WeaponType::Sniper) > 0;
+    const bool riflesWill = inSight && RoundsOf(WeaponType::Sniper) > 0;
     if (RoundsOf(WeaponType::Rocket) > 0 && IsSafeForRocket(eye, point)) {
         const int worth = first ? CountEnemiesNear(first->point) : 0;
-        // A rocket is kept for more than one; a lone soldier in sight gets a rifle round.
-        if (worth > 1 || !rifleReaches) return {enemy, WeaponType::Rocket, worth};
+        // A rocket is kept for more than one; a lone soldier in sight takes a rifle round.
+        if (worth > 1 || !riflesWill) return {enemy, WeaponType::Rocket, worth};
     }
     return {enemy, RoundsOf(WeaponType::Sniper) > 0 ? WeaponType::Sniper : WeaponType::Rocket, inSight ? 1 : 0};
 }
