@@ -1,9 +1,11 @@
 #pragma once
 
 /// Every catalogue and inventory id, each under a constant named from its words. Most are "qp-", a kind, a hyphen and a
-/// name, and a new one follows that, but not all: the Christmas skins are "Christmas Armor" and "Christmas Bow", and
-/// the Rivet launcher's id ends in a blank. Players' inventories and selections hold these ids, so they stay as they
-/// are. The catalogue itself is the template "Templates/Game/Shop".
+/// name, the kind being "Weapon" for a launcher, "Armor", "Arrow" for a rocket skin or "Coin" for a coin pack, and a
+/// new one follows that. Not all do: the coin balance is "qp-Player-Coin", which no shop entry sells; the Christmas
+/// skins are "Christmas Armor" and "Christmas Bow"; the Rivet launcher's id ends in a blank; and the ad-free item is
+/// "zv-noads-dataitem". Players' inventories and selections hold these ids, so they stay as they are. The catalogue
+/// itself is the template "Templates/Game/Shop", and the inventory counts each id that "Config/HollinConfig" lists.
 namespace game::HollinItemIds {
 
 inline constexpr const char* QpPlayerCoin = "qp-Player-Coin";
