@@ -55,13 +55,14 @@ TEST_F(WinningsTest, TheVictoryShowsAndPaysTheLevelItsTargetsItsBlastAndUpToThre
         bool blastReachedAnExplosive;
         bool multiplied;
     };
-    // The bot wins level 3 with three rockets, the third of which also reaches an explosive. Each rocket missed before
-    // leaves one fewer; once they are all gone the rifle finishes the level, with no blast. That win leaves an odd
-    // number of levels won, so its multiplier is the fixed x2; level 4's is the bar.
+    // The bot wins level 3 with two rockets, one of which also reaches an explosive, and two rifle rounds for the
+    // soldiers who stand alone. Each rocket missed before leaves one fewer; once they are all gone the rifle finishes
+    // the level, with no blast. That win leaves an odd number of levels won, so its multiplier is the fixed x2; level
+    // 4's is the bar.
     const Win wins[] = {
-        {3, 0, "Rocket", 5, true, false},  {3, 2, "Rocket", 3, true, false},  {3, 3, "Rocket", 2, true, false},
-        {3, 5, "Rocket", 0, true, false},  {3, 6, "Sniper", 6, false, false}, {3, 7, "Sniper", 3, false, false},
-        {3, 8, "Sniper", 1, false, false}, {3, 2, "Rocket", 3, true, true},   {4, 0, "Rocket", 4, true, true},
+        {3, 0, "Rocket", 6, true, false},  {3, 3, "Rocket", 3, true, false},  {3, 4, "Rocket", 2, true, false},
+        {3, 6, "Rocket", 0, true, false},  {3, 7, "Sniper", 4, false, false}, {3, 8, "Sniper", 1, false, false},
+        {3, 3, "Rocket", 3, true, true},   {4, 0, "Rocket", 5, true, true},
     };
     for (const Win& win : wins) {
         SCOPED_TRACE(Format("level {0}, {1} rockets missed, {2} with {3} left", win.level, win.misses, win.gunInHand,
