@@ -60,9 +60,9 @@ TEST_F(WinningsTest, TheVictoryShowsAndPaysTheLevelItsTargetsItsBlastAndUpToThre
     // the level, with no blast. That win leaves an odd number of levels won, so its multiplier is the fixed x2; level
     // 4's is the bar.
     const Win wins[] = {
-        {3, 0, "Rocket", 6, true, false},  {3, 3, "Rocket", 3, true, false},  {3, 4, "Rocket", 2, true, false},
-        {3, 6, "Rocket", 0, true, false},  {3, 7, "Sniper", 4, false, false}, {3, 8, "Sniper", 1, false, false},
-        {3, 3, "Rocket", 3, true, true},   {4, 0, "Rocket", 5, true, true},
+        {3, 0, "Rocket", 6, true, false}, {3, 3, "Rocket", 3, true, false},  {3, 4, "Rocket", 2, true, false},
+        {3, 6, "Rocket", 0, true, false}, {3, 7, "Sniper", 4, false, false}, {3, 8, "Sniper", 1, false, false},
+        {3, 3, "Rocket", 3, true, true},  {4, 0, "Rocket", 5, true, true},
     };
     for (const Win& win : wins) {
         SCOPED_TRACE(Format("level {0}, {1} rockets missed, {2} with {3} left", win.level, win.misses, win.gunInHand,
