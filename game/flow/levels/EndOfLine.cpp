@@ -5,6 +5,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
 
+#include <utility>
+
 namespace Controller {
 
 bool EndOfLine::IsAvatar(const engine::Collider& collider) {
@@ -12,13 +14,9 @@ bool EndOfLine::IsAvatar(const engine::Collider& collider) {
 }
 
 void EndOfLine::OnTriggerEnter(engine::Collider& other) {
-    if (!IsAvatar(other) || m_avatarCollidersInside++ > 0) return;
+    if (!IsAvatar(other) || std::exchange(m_avatarEntered, true)) return;
     const std::string text = game::LocalizationManager::GetLocalizationString("End Of Line");
     Managers::GameManager::Instance()->FailLevel(Managers::FailReason::End_Of_Line, text);
-}
-
-void EndOfLine::OnTriggerExit(engine::Collider& other) {
-    if (IsAvatar(other) && m_avatarCollidersInside > 0) --m_avatarCollidersInside;
 }
 
 }  // namespace Controller
