@@ -14,8 +14,8 @@ public:
 private:
     static bool IsAvatar(const engine::Collider& collider);
 
-    /// The avatar's limbs enter one by one as he walks in, and again if he falls in it; he has entered when the first
-    /// of them does, and the level is lost then and only then.
+    /// The avatar's limbs enter one by one as he walks in, and may leave and enter again as he stops there; the level
+    /// is lost when the first of them enters, and only then.
     bool m_avatarEntered = false;
 };
 
