@@ -1093,14 +1093,21 @@ TEST_F(MetaGameTest, OnlyTodaysPicturePulsesUntilItsGiftIsTaken) {
             Relaunch();
         }
         LeaveForMap();
-        Tap("Map/dailyRewardButton");
         const auto& pictures = UIModule::Get<ViewModels::DailyRewardViewModel>()->View().dailyRewardImages;
         ASSERT_EQ(pictures.size(), 7u);
+        // It has pulsed since the game started, not since the popup opened.
+        EXPECT_TRUE(engine::Tweens::IsTweening(pictures[day - 1]->Object())) << "before the popup opens";
+        Tap("Map/dailyRewardButton");
         Do("wait 0.4");
         for (int cell = 0; cell < 7; ++cell) {
             EXPECT_EQ(engine::Tweens::IsTweening(pictures[cell]->Object()), cell == day - 1) << cell;
         }
-        EXPECT_LT(pictures[day - 1]->Object().LocalScale().x, 0.95f);
+        // Within one swing of the pulse the picture draws in well below its size.
+        float smallest = 1;
+        for (int step = 0; step < 10; ++step, Do("wait 0.1")) {
+            smallest = std::min(smallest, pictures[day - 1]->Object().LocalScale().x);
+        }
+        EXPECT_LT(smallest, 0.9f);
 
         Tap("DailyReward/takeRewardButton");
         Do("wait 1");

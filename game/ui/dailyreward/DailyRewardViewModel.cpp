@@ -26,18 +26,23 @@ void DailyRewardViewModel::AdjustDailyRewards() {
     int day = 0;
     for (const Ref<DailyRewardItemModel> cell : View().dailyRewardItemsDataList) cell->Show(++day <= daysOver);
     View().takeRewardButton->SetInteractable(static_cast<bool>(OpenGift()));
+    // Today's picture pulses from the start of the game until its gift is taken, whether the popup shows or not.
+    if (OpenGift()) {
+        engine::SceneObject& today = View().dailyRewardImages.at(Model().PlayedDay() - 1)->Object();
+        Views::StopPulse(today);
+        Views::Pulse(today, kPulseScale);
+    }
 }
 
 void DailyRewardViewModel::Bind() {
     game::AudioManager::Instance()->Register(View().contentRoot->GetComponent<engine::AudioSource>());
     m_bindings += View().closeButton->OnClick().Add([this] { Close(Model().CloseAction); });
     m_bindings += View().takeRewardButton->OnClick().Add(this, &DailyRewardViewModel::TakeRewardButtonClick);
-    if (OpenGift()) StartPulses(*View().dailyRewardImages.at(Model().PlayedDay() - 1));
+    if (OpenGift()) PulseTakeButton();
 }
 
 void DailyRewardViewModel::Unbind() {
     game::AudioManager::Instance()->Unregister(View().contentRoot->GetComponent<engine::AudioSource>());
-    StopPulses();
 }
 
 void DailyRewardViewModel::TakeRewardButtonClick() {
@@ -50,8 +55,8 @@ void DailyRewardViewModel::TakeRewardButtonClick() {
     Close(Model().CloseAction);
 }
 
-void DailyRewardViewModel::StartPulses(engine::Image& picture) {
-    Views::Pulse(picture.Object(), kPulseScale);
+void DailyRewardViewModel::PulseTakeButton() {
+    Views::StopPulse(View().takeRewardButton->Object());
     Views::Pulse(View().takeRewardButton->Object(), kPulseScale);
     engine::Image& face = *View().takeRewardFace;
     face.SetColor(kPulseTint);

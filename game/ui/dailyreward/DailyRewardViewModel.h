@@ -9,7 +9,7 @@ namespace ViewModels {
 /// The gifts of seven days.
 class DailyRewardViewModel : public Vessmer::Core::ViewModel<Views::DailyRewardView, Models::DailyRewardModel> {
 public:
-    /// Brings the day cells and the take button up to date.
+    /// Brings the day cells and the take button up to date, and sets today's picture pulsing while its gift waits.
     void AdjustDailyRewards();
 
 protected:
@@ -20,8 +20,9 @@ private:
     /// Today's cell while its gift can be taken.
     Ref<Models::DailyRewardItemModel> OpenGift() const;
     void TakeRewardButtonClick();
-    /// Today's picture and the take button.
-    void StartPulses(engine::Image& picture);
+    /// Starts the take button's pulse afresh.
+    void PulseTakeButton();
+    /// Today's picture and the take button, and nothing else of the game.
     void StopPulses();
 };
 
