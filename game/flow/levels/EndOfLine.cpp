@@ -5,8 +5,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/feedback/LocalizationManager.h"
 
-#include <utility>
-
 namespace Controller {
 
 bool EndOfLine::IsAvatar(const engine::Collider& collider) {
@@ -14,9 +12,13 @@ bool EndOfLine::IsAvatar(const engine::Collider& collider) {
 }
 
 void EndOfLine::OnTriggerEnter(engine::Collider& other) {
-    if (!IsAvatar(other) || std::exchange(m_avatarEntered, true)) return;
+    if (!IsAvatar(other) || m_avatarCollidersInside++ > 0) return;
     const std::string text = game::LocalizationManager::GetLocalizationString("End Of Line");
     Managers::GameManager::Instance()->FailLevel(Managers::FailReason::End_Of_Line, text);
+}
+
+void EndOfLine::OnTriggerExit(engine::Collider& other) {
+    if (IsAvatar(other) && m_avatarCollidersInside > 0) --m_avatarCollidersInside;
 }
 
 }  // namespace Controller
