@@ -448,8 +448,7 @@ TEST_F(ScreensTest, TheEnemyRowCountsTheSoldiersOfEveryWaveAndEndsFull) {
 
 TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     Play(2);
-    int loads = 0;
-    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    CountLevelLoads();
     Lose();
     Do("wait 5");
     Do("background");
@@ -459,15 +458,14 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     EXPECT_TRUE(IsOpen("Defeat"));
     Do("wait 2");
     EXPECT_FALSE(IsOpen("Defeat"));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(m_levelLoads, 1);
 }
 
 // The focus lost before the defeat screen opened holds nothing: the countdown runs from its opening, and the level is
 // retried by itself as for a player who looks on without a tap.
 TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds) {
     Play(2);
-    int loads = 0;
-    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    CountLevelLoads();
     Managers::GameManager::Instance()->FailLevel(Managers::FailReason::Hostage_Kill, "Lost");
     Do("background");
     Do("until screens=Defeat 3");
@@ -476,7 +474,7 @@ TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds)
     Do("wait 2");
     EXPECT_FALSE(IsOpen("Defeat"));
     Do("wait 2");
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(m_levelLoads, 1);
     Do("foreground");
     Do("wait 1");
     EXPECT_FALSE(IsOpen("Defeat"));
@@ -486,10 +484,9 @@ TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds)
 // countdown waits, as it does while the game is in the background: the player comes back to the heart he left, and
 // what was left of the ten seconds is still his to choose in.
 TEST_F(ScreensTest, WithoutTheAdFreeItemTheInterstitialOverTheDefeatTakesNoneOfItsCountdown) {
-    Set(R"(HollinConfig.StartingItems={"zv-noads-dataitem": 0})");
+    WithoutAdFreeItem();
     Play(7);
-    int loads = 0;
-    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    CountLevelLoads();
     // A rocket into the sky wakes the soldiers, who shoot the avatar down, past the first minute of a session in
     // which no interstitial is shown.
     for (const char* hand : {"down 270 700", "wait 0.8", "move 270 660", "move 270 620", "wait 0.3", "up"}) Do(hand);
@@ -508,14 +505,13 @@ TEST_F(ScreensTest, WithoutTheAdFreeItemTheInterstitialOverTheDefeatTakesNoneOfI
     Do("wait 1.5");
     EXPECT_FALSE(IsOpen("Defeat"));
     Do("wait 2");
-    EXPECT_EQ(loads, 1) << "the level was retried once";
+    EXPECT_EQ(m_levelLoads, 1) << "the level was retried once";
 }
 
 TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
     Set("StandIns.adsFill=false");
     Play(2);
-    int loads = 0;
-    Managers::LevelManager::LevelLoaded().Add([&loads] { ++loads; });
+    CountLevelLoads();
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         Lose();
@@ -529,7 +525,7 @@ TEST_F(ScreensTest, WithoutAVideoADefeatWaitsForOneRetry) {
 
         ClickTwice(*Defeat().View().retryButton);
         Do("until gunControl=true 20");
-        EXPECT_EQ(loads, attempt);
+        EXPECT_EQ(m_levelLoads, attempt);
         EXPECT_EQ(State("level"), 2);
         EXPECT_EQ(State("timeScale"), 1.0f);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/levels/LevelManager.h"
 #include "game/ui/defeat/DefeatViewModel.h"
 #include "game/ui/victory/VictoryViewModel.h"
 #include "tests/support/ScenarioTest.h"
@@ -32,6 +33,11 @@ protected:
     void Play(int level) {
         LaunchAt(level);
         Do("advance");
+    }
+
+    /// Counts in `m_levelLoads` the levels loaded from now on, a retry's among them.
+    void CountLevelLoads() {
+        Managers::LevelManager::LevelLoaded().Add([this] { ++m_levelLoads; });
     }
 
     /// Waits for the button to come within reach of a press, for a while.
@@ -95,6 +101,8 @@ protected:
 
     static ViewModels::VictoryViewModel& Victory() { return *UIModule::Get<ViewModels::VictoryViewModel>(); }
     static ViewModels::DefeatViewModel& Defeat() { return *UIModule::Get<ViewModels::DefeatViewModel>(); }
+
+    int m_levelLoads = 0;
 };
 
 }  // namespace tests
