@@ -620,13 +620,7 @@ TEST_F(MetaGameTest, AWheelThatComesWhileTheMissionsAreOpenWaitsBeneathThemAndTu
 }
 
 TEST_F(MetaGameTest, AGiftThatOffersItselfOverTheSpinningWheelHoldsItStillUntilItCloses) {
-    // A player at the tenth level who has never opened the daily gift.
-    m_options.preferences.Set("LastPlayedLevel", 10);
-    m_options.preferences.Set("DidArcherTutorial", 1);
-    m_options.preferences.Set("RatedUs", 1);
-    Launch();
-    Do("until screens=StartMenu");
-    Do("wait 2");
+    LaunchAt(11, /*dailyGiftOpened=*/false);
     LeaveForMap();
     AwaitButton("RocketLuck/startButton");
     Do("tap RocketLuck/startButton");

@@ -455,9 +455,7 @@ TEST_F(ScreensTest, AnOfferLeftStandingRetriesAfterTenSecondsOfTheGameInFront) {
     Do("wait 10");
     Do("foreground");
     Do("wait 4");
-    EXPECT_TRUE(IsOpen("Defeat"));
-    Do("wait 2");
-    EXPECT_FALSE(IsOpen("Defeat"));
+    ExpectTheDefeatToRetryWithinTwoSeconds();
     EXPECT_EQ(m_levelLoads, 1);
 }
 
@@ -470,9 +468,7 @@ TEST_F(ScreensTest, AnOfferThatOpensWhileTheGameIsAwayRetriesAfterItsTenSeconds)
     Do("background");
     Do("until screens=Defeat 3");
     Do("wait 9");
-    EXPECT_TRUE(IsOpen("Defeat"));
-    Do("wait 2");
-    EXPECT_FALSE(IsOpen("Defeat"));
+    ExpectTheDefeatToRetryWithinTwoSeconds();
     Do("wait 2");
     EXPECT_EQ(m_levelLoads, 1);
     Do("foreground");
@@ -537,10 +533,7 @@ TEST_F(ScreensTest, AContinueForAVideoGivesThreeMoreRocketsToThatAttemptOnly) {
     Tap("TopBar/changeWeaponButton");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        Lose();
-        Do("wait 8");
-        WatchVideo("Defeat/continueAdButton");
-        Do("until gunControl=true 20");
+        LoseAndContinueForAVideo();
         EXPECT_EQ(Rockets(), 11) << "three on top of the clip, and not on top of the last three";
         EXPECT_EQ(State("weapon"), "Rocket") << "the rifle gives way to the rockets";
     }
@@ -586,10 +579,7 @@ TEST_F(ScreensTest, AVideoAskedForWhileTheBestPaidUnitReloadsPlaysTheUnitThatHol
     shownUnits();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        Lose();
-        Do("wait 8");
-        WatchVideo("Defeat/continueAdButton");
-        Do("until gunControl=true 20");
+        LoseAndContinueForAVideo();
         EXPECT_EQ(Rockets(), 11);
     }
     EXPECT_THAT(shownUnits(), testing::ElementsAre("rewarded-main", "rewarded-fast"));
@@ -776,11 +766,7 @@ TEST_F(ScreensTest, TheLuckTriesGoForVideosAndComeBackAllTogetherTheNextDay) {
 }
 
 TEST_F(ScreensTest, TheDailyGiftOffersItselfOnTheMapOnlyOnce) {
-    m_options.preferences.Set("IsDailyRewardShowed", 0);
-    m_options.preferences.Set("LastPlayedLevel", 4);
-    m_options.preferences.Set("DidArcherTutorial", 1);
-    Launch();
-    Do("until screens=StartMenu");
+    LaunchUnratedAt(5, /*dailyGiftOpened=*/false);
     LeaveForMap();
     Do("until screens=DailyReward 5");
     Tap("DailyReward/closeButton");

@@ -12,16 +12,18 @@ namespace tests {
 /// The game, played up to the screens between its levels.
 class ScreensTest : public ScenarioTest {
 protected:
-    /// Launches with that level to play, counted from 1, and waits for the start menu.
-    void LaunchAt(int level) {
+    /// Launches with that level to play, counted from 1, and waits for the start menu. A player who has never opened
+    /// the daily gift finds it offering itself on the map.
+    void LaunchAt(int level, bool dailyGiftOpened = true) {
         m_options.preferences.Set("RatedUs", 1);
-        LaunchUnratedAt(level);
+        LaunchUnratedAt(level, dailyGiftOpened);
     }
 
     /// The same for a player who has not rated the game, who is asked to on the levels that ask.
-    void LaunchUnratedAt(int level) {
+    void LaunchUnratedAt(int level, bool dailyGiftOpened = true) {
         m_options.preferences.Set("LastPlayedLevel", level - 1);
-        for (const char* done : {"DidArcherTutorial", "IsDailyRewardShowed"}) m_options.preferences.Set(done, 1);
+        m_options.preferences.Set("DidArcherTutorial", 1);
+        m_options.preferences.Set("IsDailyRewardShowed", dailyGiftOpened ? 1 : 0);
         Launch();
         Do("until screens=StartMenu");
         Do("wait 2");
@@ -33,6 +35,21 @@ protected:
     void Play(int level) {
         LaunchAt(level);
         Do("advance");
+    }
+
+    /// Loses the level, takes the defeat's continue for a whole video, and waits for the gun in the retried level.
+    void LoseAndContinueForAVideo() {
+        Lose();
+        Do("wait 8");
+        WatchVideo("Defeat/continueAdButton");
+        Do("until gunControl=true 20");
+    }
+
+    /// The defeat screen still stands, and is gone two seconds later: its countdown ends in between.
+    void ExpectTheDefeatToRetryWithinTwoSeconds() {
+        EXPECT_TRUE(IsOpen("Defeat")) << "retried too soon";
+        Do("wait 2");
+        EXPECT_FALSE(IsOpen("Defeat")) << "not retried by itself";
     }
 
     /// Counts in `m_levelLoads` the levels loaded from now on, a retry's among them.
